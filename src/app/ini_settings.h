@@ -1,0 +1,141 @@
+#pragma once
+// App::IniSettings: the typed INI store through which every file of the system
+// is read and written. The text forms below are part of every file format;
+// the companion programs read what this store writes.
+//
+// Contract
+// - Construction never throws. It makes the path absolute; a blank path, one
+//   with characters not allowed in a path, one of 260 characters or more, or
+//   one whose drive does not exist leaves the store not open, without a
+//   document, and nothing is created. An empty path means the application
+//   settings file: the executable's path with extension ".ini".
+// - Otherwise the folder chain is created, the file (if any) is loaded, and,
+//   unless readOnly, the document is written back at once: after construction
+//   the file exists, rewritten in normalised form. A failure of that first
+//   write leaves the store not open but keeps the document, which is saved
+//   again at destruction.
+// - Loading: lines are trimmed of blanks and control characters; empty lines,
+//   ";" comments and lines before the first section are dropped; "[name]"
+//   opens (or continues) a section; "key=value" is split at the first "=".
+//   Sections and keys are matched without regard to letter case and keep the
+//   spelling they were created with.
+// - Reads on a missing key, a missing section, text that does not parse, or a
+//   store without document give the caller's default. Reads never fail.
+// - Writes replace an existing key's value in place, append a new key to its
+//   section and a new section to the document. Without a document they do
+//   nothing.
+// - Save writes the whole document: "[section]", "key=value" lines, an empty
+//   line after each section, CR LF line ends. A file loaded with a byte-order
+//   mark keeps its encoding; any other is written in the 8-bit code page, or,
+//   when its text does not fit that code page, as UTF-16 LE with a mark.
+//   The file is replaced atomically: a failed save leaves the old file as it
+//   was, clears the open flag, keeps the document and reports nothing.
+// - Destruction saves, unless readOnly or there is no document.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "utils/date_time.h"
+
+namespace App {
+
+struct GraphicsFileAttributes {
+    std::string Filename;
+    bool Plot = false;
+    int32_t Colour = 0;
+    int32_t Purpose = 0;
+};
+
+class IniDocument;
+
+class IniSettings {
+public:
+    IniSettings(const std::string& path, bool readOnly = false, int32_t listClearMinimum = 100);
+    virtual ~IniSettings();
+    IniSettings(const IniSettings&) = delete;
+    IniSettings& operator=(const IniSettings&) = delete;
+
+    bool IsOpen() const;
+    void Save();
+    const std::string& FilePath() const { return path_; }
+
+    void WriteString(const std::string& section, const std::string& key, const std::string& value,
+                     bool enclose = false);
+    // A value held as 8-bit characters in a fixed, zero-terminated buffer, in
+    // the system code page.
+    template <std::size_t N>
+    void WriteString(const std::string& section, const std::string& key, const std::array<char, N>& text,
+                     bool enclose) {
+        WriteCodePageText(section, key, std::string_view(text.data(), BufferLength(text.data(), N)), enclose);
+    }
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                           bool enclose = false) const;
+
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+    void WriteInteger(const std::string& section, const std::string& key, int16_t value);
+    int32_t ReadInteger(const std::string& section, const std::string& key, int32_t defaultValue) const;
+
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+    bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+
+    // Fixed-decimal text with "." whatever the locale: "-", at least one digit,
+    // exactly `decimals` digits after the point, rounded to nearest (halves away
+    // from zero).
+    void WriteFloat(const std::string& section, const std::string& key, float value, int decimals);
+    void WriteDouble(const std::string& section, const std::string& key, double value, int decimals);
+
+    // "0x" and eight upper-case hexadecimal digits of the 32-bit pattern.
+    void WriteHex(const std::string& section, const std::string& key, uint32_t value);
+    void WriteColour(const std::string& section, const std::string& key, uint32_t colour);
+
+    void WriteDateTime(const std::string& section, const std::string& key, Utils::DateTime value);
+    Utils::DateTime ReadDateTime(const std::string& section, const std::string& key,
+                                 Utils::DateTime defaultValue) const;
+
+    bool SectionExists(const std::string& section) const;
+    bool KeyExists(const std::string& section, const std::string& key) const;
+    void DeleteKey(const std::string& section, const std::string& key);
+    void EraseSection(const std::string& section);
+
+    // Numbered lists: key + "_Count" and key + "_" + index, index from 0.
+    // Every writer except WriteGraphicsFiles first clears the list (ClearList).
+    void WriteStringList(const std::string& section, const std::string& key, const std::vector<std::string>& items,
+                         bool underscore = true);
+    std::vector<std::string> ReadStringList(const std::string& section, const std::string& key,
+                                            bool underscore = true) const;
+    void WriteIntegerList(const std::string& section, const std::string& key, const std::vector<int32_t>& items);
+    void WriteIntegerArray(const std::string& section, const std::string& key, const int32_t* items, int count);
+    void WriteHexList(const std::string& section, const std::string& key, const std::vector<uint32_t>& items);
+    void WriteBoolList(const std::string& section, const std::string& key, const std::vector<bool>& items);
+    void WriteBoolArray(const std::string& section, const std::string& key, const bool* items, int count);
+    // Each item is first rounded to single precision, then written as WriteFloat.
+    void WriteDoubleArray(const std::string& section, const std::string& key, const double* items, int decimals,
+                          int count);
+    void WriteWindowPlacement(const std::string& section, const std::string& prefix, int32_t top, int32_t left,
+                              int32_t height, int32_t width, int32_t state, bool visible);
+    void WriteGraphicsFiles(const std::string& section, const std::string& key,
+                            const std::vector<GraphicsFileAttributes>& files);
+
+    // Deletes key + "_" + i for i below max(stored key + "_Count", listClearMinimum).
+    // The "_Count" entry itself stays.
+    void ClearList(const std::string& section, const std::string& key);
+
+private:
+    static std::size_t BufferLength(const char* text, std::size_t capacity);
+    void WriteCodePageText(const std::string& section, const std::string& key, std::string_view text, bool enclose);
+    void Open();
+    const std::string* Find(const std::string& section, const std::string& key) const;
+    void Put(const std::string& section, const std::string& key, std::string value);
+
+    std::string path_;
+    std::unique_ptr<IniDocument> document_;
+    bool open_ = false;
+    bool readOnly_ = false;
+    int32_t listClearMinimum_ = 100;
+};
+
+}  // namespace App

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Corvane " CORVANE_VERSION_TEXT);
+    return 0;
+}

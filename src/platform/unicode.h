@@ -1,0 +1,14 @@
+#pragma once
+// Conversions between UTF-8 (the program's text) and UTF-16 (files with a
+// UTF-16 byte-order mark, the wide Windows API). Malformed input never fails:
+// each bad sequence becomes U+FFFD.
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace Platform

@@ -1,0 +1,88 @@
+#include "support/sandbox.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace Testing {
+namespace {
+
+void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+
+void Restore(const char* name, bool had, const std::string& value) {
+    if (had)
+        setenv(name, value.c_str(), 1);
+    else
+        unsetenv(name);
+}
+
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> counter{0};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("corvane-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+Sandbox::Sandbox() : root_(FreshFolder()) {
+    if (const char* drives = std::getenv("CORVANE_DRIVES")) {
+        hadDrives_ = true;
+        savedDrives_ = drives;
+    }
+    if (const char* home = std::getenv("CORVANE_HOME")) {
+        hadHome_ = true;
+        savedHome_ = home;
+    }
+    std::filesystem::create_directories(Drive('C'));
+    std::filesystem::create_directories(Drive('D'));
+    SetVariable("CORVANE_DRIVES", "C=" + Drive('C').string() + ";D=" + Drive('D').string());
+    std::filesystem::create_directories(Drive('C') / "Corvane");
+    SetVariable("CORVANE_HOME", (Drive('C') / "Corvane").string());
+}
+
+Sandbox::~Sandbox() {
+    Restore("CORVANE_DRIVES", hadDrives_, savedDrives_);
+    Restore("CORVANE_HOME", hadHome_, savedHome_);
+    std::error_code ignored;
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::filesystem::path Sandbox::Drive(char letter) const {
+    return root_ / std::string(1, static_cast<char>(std::tolower(letter)));
+}
+
+std::filesystem::path Sandbox::Host(const std::string& windowsPath) const {
+    if (windowsPath.size() < 2 || windowsPath[1] != ':')
+        throw std::invalid_argument("not a drive path: " + windowsPath);
+    auto host = Drive(windowsPath[0]);
+    std::string rest = windowsPath.substr(2);
+    std::stringstream parts(rest);
+    std::string part;
+    while (std::getline(parts, part, '\\'))
+        if (!part.empty()) host /= part;
+    return host;
+}
+
+void Sandbox::WriteFile(const std::string& windowsPath, const std::string& bytes) const {
+    auto host = Host(windowsPath);
+    std::filesystem::create_directories(host.parent_path());
+    std::ofstream(host, std::ios::binary) << bytes;
+}
+
+std::string Sandbox::ReadFile(const std::string& windowsPath) const {
+    std::ifstream in(Host(windowsPath), std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool Sandbox::Exists(const std::string& windowsPath) const { return std::filesystem::exists(Host(windowsPath)); }
+
+}  // namespace Testing

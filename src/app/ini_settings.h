@@ -30,7 +30,10 @@
 //   when its text does not fit that code page, as UTF-16 LE with a mark.
 //   The file is replaced atomically: a failed save leaves the old file as it
 //   was, clears the open flag, keeps the document and reports nothing.
-// - Destruction saves, unless readOnly or there is no document.
+// - Destruction saves, unless readOnly, there is no document, or nothing has
+//   changed since the last successful save (so an idle store does not undo
+//   what another store wrote to the same file meanwhile).
+// - LastError tells the user why the store is not open: "" while it is.
 
 #include <array>
 #include <cstdint>
@@ -61,6 +64,7 @@ public:
 
     bool IsOpen() const;
     void Save();
+    const std::string& LastError() const { return lastError_; }
     const std::string& FilePath() const { return path_; }
 
     void WriteString(const std::string& section, const std::string& key, const std::string& value,
@@ -134,6 +138,8 @@ private:
     std::string path_;
     std::unique_ptr<IniDocument> document_;
     bool open_ = false;
+    bool dirty_ = false;
+    std::string lastError_;
     bool readOnly_ = false;
     int32_t listClearMinimum_ = 100;
 };

@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ini_file_encoding.h"
 #include "utils/date_time.h"
 
 namespace App {
@@ -138,7 +139,8 @@ private:
     std::string path_;
     std::unique_ptr<IniDocument> document_;
     bool open_ = false;
-    bool dirty_ = false;
+    bool unsaved_ = true;
+    IniFileEncoding encoding_ = IniFileEncoding::CodePage;
     std::string lastError_;
     bool readOnly_ = false;
     int32_t listClearMinimum_ = 100;

@@ -1,0 +1,124 @@
+#include "app/ini_document.h"
+
+namespace App {
+namespace {
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view TrimLeft(std::string_view text) {
+    while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view NextLine(std::string_view& text) {
+    std::size_t end = text.find_first_of("\r\n");
+    std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) {
+        text = {};
+    } else {
+        std::size_t skip = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
+        text.remove_prefix(end + skip);
+    }
+    return line;
+}
+
+}  // namespace
+
+IniDocument IniDocument::Parse(std::string_view text) {
+    IniDocument document;
+    Section* current = nullptr;
+    while (!text.empty()) {
+        std::string_view line = TrimRight(TrimLeft(NextLine(text)));
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+            current = &document.SectionNamed(TrimRight(TrimLeft(line.substr(1, line.size() - 2))));
+            continue;
+        }
+        std::size_t equals = line.find('=');
+        if (current == nullptr || equals == std::string_view::npos) continue;
+        std::string_view key = TrimRight(line.substr(0, equals));
+        if (current->index.count(Folded(key)) == 0)
+            AddEntry(*current, key, std::string(TrimLeft(line.substr(equals + 1))));
+    }
+    return document;
+}
+
+std::string IniDocument::Text() const {
+    std::string text;
+    for (const Section& section : sections_) {
+        text.append("[").append(section.name).append("]\r\n");
+        for (const Entry& entry : section.entries) text.append(entry.key).append("=").append(entry.value).append("\r\n");
+        text.append("\r\n");
+    }
+    return text;
+}
+
+const std::string* IniDocument::Find(std::string_view section, std::string_view key) const {
+    const Section* found = FindSection(section);
+    if (found == nullptr) return nullptr;
+    auto entry = found->index.find(Folded(key));
+    return entry == found->index.end() ? nullptr : &entry->second->value;
+}
+
+void IniDocument::Put(std::string_view section, std::string_view key, std::string value) {
+    Section& target = SectionNamed(section);
+    auto entry = target.index.find(Folded(key));
+    if (entry != target.index.end())
+        entry->second->value = std::move(value);
+    else
+        AddEntry(target, key, std::move(value));
+}
+
+bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+
+void IniDocument::Delete(std::string_view section, std::string_view key) {
+    Section* found = FindSection(section);
+    if (found == nullptr) return;
+    auto entry = found->index.find(Folded(key));
+    if (entry == found->index.end()) return;
+    found->entries.erase(entry->second);
+    found->index.erase(entry);
+}
+
+void IniDocument::EraseSection(std::string_view section) {
+    auto found = index_.find(Folded(section));
+    if (found == index_.end()) return;
+    sections_.erase(found->second);
+    index_.erase(found);
+}
+
+IniDocument::Section* IniDocument::FindSection(std::string_view name) {
+    auto found = index_.find(Folded(name));
+    return found == index_.end() ? nullptr : &*found->second;
+}
+
+const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
+    auto found = index_.find(Folded(name));
+    return found == index_.end() ? nullptr : &*found->second;
+}
+
+IniDocument::Section& IniDocument::SectionNamed(std::string_view name) {
+    if (Section* existing = FindSection(name)) return *existing;
+    sections_.push_back(Section{std::string(name), {}, {}});
+    index_.emplace(Folded(name), std::prev(sections_.end()));
+    return sections_.back();
+}
+
+void IniDocument::AddEntry(Section& section, std::string_view key, std::string value) {
+    section.entries.push_back(Entry{std::string(key), std::move(value)});
+    section.index.emplace(Folded(key), std::prev(section.entries.end()));
+}
+
+}  // namespace App

@@ -1,0 +1,284 @@
+#include "app/ini_settings.h"
+
+#include <cmath>
+
+#include "app/ini_document.h"
+#include "app/ini_file_encoding.h"
+#include "app/ini_value_text.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+#include "platform/path_text.h"
+
+namespace App {
+namespace {
+
+constexpr std::string_view Open = "<<";
+constexpr std::string_view Close = ">>";
+
+std::string IndexedKey(const std::string& key, int index, bool underscore = true) {
+    return key + (underscore ? "_" : "") + std::to_string(index);
+}
+
+std::string CountKey(const std::string& key) { return key + "_Count"; }
+
+// Why a path cannot hold a store, or "" when it can.
+std::string PathProblem(const std::string& path) {
+    if (path.find_first_not_of(" \t") == std::string::npos) return "The file name is empty.";
+    if (Platform::HasInvalidPathCharacters(path)) return "The path holds characters that are not allowed.";
+    if (path.size() >= Platform::MaxPathLength) return "The path is too long.";
+    if (!Platform::RootExists(path)) return "The drive does not exist.";
+    return {};
+}
+
+}  // namespace
+
+IniSettings::IniSettings(const std::string& path, bool readOnly, int32_t listClearMinimum)
+    : readOnly_(readOnly), listClearMinimum_(listClearMinimum) {
+    path_ = path.empty() ? Platform::ChangeFileExt(Platform::ExecutablePath(), ".ini") : path;
+    try {
+        Open();
+    } catch (const std::exception& error) {
+        open_ = false;
+        lastError_ = error.what();
+    }
+}
+
+IniSettings::~IniSettings() {
+    if (document_ && !readOnly_ && unsaved_) Save();
+}
+
+void IniSettings::Open() {
+    if (path_.find_first_not_of(" \t") != std::string::npos) path_ = Platform::AbsolutePath(path_);
+    lastError_ = PathProblem(path_);
+    if (!lastError_.empty()) return;
+    if (auto folder = Platform::CreateFolders(Platform::ExtractFileDir(path_)); !folder) {
+        lastError_ = folder.reason;
+        return;
+    }
+    if (Platform::FileExists(path_)) {
+        auto bytes = Platform::ReadWholeFile(path_);
+        if (!bytes) {
+            lastError_ = "The file cannot be read.";
+            return;
+        }
+        DecodedIniText decoded = DecodeIniFile(*bytes);
+        encoding_ = decoded.encoding;
+        document_ = std::make_unique<IniDocument>(IniDocument::Parse(decoded.text));
+    } else {
+        document_ = std::make_unique<IniDocument>();
+    }
+    open_ = true;
+    if (!readOnly_) Save();
+}
+
+bool IniSettings::IsOpen() const { return open_; }
+
+void IniSettings::Save() {
+    if (!document_) return;
+    try {
+        IniFileEncoding encoding = encoding_;
+        std::string bytes = EncodeIniFile(document_->Text(), encoding);
+        Platform::FileResult written = Platform::ReplaceFileAtomically(path_, bytes);
+        if (!written) {
+            open_ = false;
+            lastError_ = written.reason;
+            return;
+        }
+        encoding_ = encoding;
+        unsaved_ = false;
+    } catch (const std::exception& error) {
+        open_ = false;
+        lastError_ = error.what();
+    }
+}
+
+const std::string* IniSettings::Find(const std::string& section, const std::string& key) const {
+    return document_ ? document_->Find(section, key) : nullptr;
+}
+
+void IniSettings::Put(const std::string& section, const std::string& key, std::string value) {
+    if (!document_) return;
+    document_->Put(section, key, std::move(value));
+    unsaved_ = true;
+}
+
+void IniSettings::WriteString(const std::string& section, const std::string& key, const std::string& value,
+                              bool enclose) {
+    Put(section, key, enclose ? std::string(Open) + value + std::string(Close) : value);
+}
+
+std::size_t IniSettings::BufferLength(const char* text, std::size_t capacity) {
+    std::size_t length = 0;
+    while (length < capacity && text[length] != '\0') ++length;
+    return length;
+}
+
+void IniSettings::WriteCodePageText(const std::string& section, const std::string& key, std::string_view text,
+                                    bool enclose) {
+    WriteString(section, key, Platform::CodePageToUtf8(text), enclose);
+}
+
+std::string IniSettings::ReadString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, bool enclose) const {
+    const std::string* stored = Find(section, key);
+    std::string_view text = stored ? std::string_view(*stored) : std::string_view(defaultValue);
+    if (enclose) {
+        if (text.starts_with(Open)) text.remove_prefix(Open.size());
+        if (text.ends_with(Close)) text.remove_suffix(Close.size());
+    }
+    return std::string(text);
+}
+
+void IniSettings::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
+    Put(section, key, std::to_string(value));
+}
+
+void IniSettings::WriteInteger(const std::string& section, const std::string& key, int16_t value) {
+    WriteInteger(section, key, static_cast<int32_t>(value));
+}
+
+int32_t IniSettings::ReadInteger(const std::string& section, const std::string& key, int32_t defaultValue) const {
+    const std::string* stored = Find(section, key);
+    if (!stored) return defaultValue;
+    return ParseIniInteger(*stored).value_or(defaultValue);
+}
+
+void IniSettings::WriteBool(const std::string& section, const std::string& key, bool value) {
+    Put(section, key, value ? "1" : "0");
+}
+
+bool IniSettings::ReadBool(const std::string& section, const std::string& key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniSettings::WriteFloat(const std::string& section, const std::string& key, float value, int decimals) {
+    Put(section, key, FixedDecimalText(static_cast<double>(value), decimals));
+}
+
+void IniSettings::WriteDouble(const std::string& section, const std::string& key, double value, int decimals) {
+    Put(section, key, FixedDecimalText(value, decimals));
+}
+
+void IniSettings::WriteHex(const std::string& section, const std::string& key, uint32_t value) {
+    Put(section, key, HexText(value));
+}
+
+void IniSettings::WriteColour(const std::string& section, const std::string& key, uint32_t colour) {
+    WriteHex(section, key, colour);
+}
+
+void IniSettings::WriteDateTime(const std::string& section, const std::string& key, Utils::DateTime value) {
+    Put(section, key, Utils::FormatDateTime(value));
+}
+
+Utils::DateTime IniSettings::ReadDateTime(const std::string& section, const std::string& key,
+                                          Utils::DateTime defaultValue) const {
+    const std::string* stored = Find(section, key);
+    if (!stored) return defaultValue;
+    return Utils::ParseDateTime(*stored).value_or(defaultValue);
+}
+
+bool IniSettings::SectionExists(const std::string& section) const {
+    return document_ && document_->HasSection(section);
+}
+
+bool IniSettings::KeyExists(const std::string& section, const std::string& key) const {
+    return Find(section, key) != nullptr;
+}
+
+void IniSettings::DeleteKey(const std::string& section, const std::string& key) {
+    if (!document_) return;
+    document_->Delete(section, key);
+    unsaved_ = true;
+}
+
+void IniSettings::EraseSection(const std::string& section) {
+    if (!document_) return;
+    document_->EraseSection(section);
+    unsaved_ = true;
+}
+
+void IniSettings::ClearList(const std::string& section, const std::string& key) {
+    int32_t count = ReadInteger(section, CountKey(key), 0);
+    if (count < listClearMinimum_) count = listClearMinimum_;
+    for (int32_t i = 0; i < count; ++i) DeleteKey(section, IndexedKey(key, i));
+}
+
+void IniSettings::WriteStringList(const std::string& section, const std::string& key,
+                                  const std::vector<std::string>& items, bool underscore) {
+    ClearList(section, key);
+    WriteInteger(section, CountKey(key), static_cast<int32_t>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        WriteString(section, IndexedKey(key, static_cast<int>(i), underscore), items[i]);
+}
+
+std::vector<std::string> IniSettings::ReadStringList(const std::string& section, const std::string& key,
+                                                     bool underscore) const {
+    std::vector<std::string> items;
+    const int32_t count = ReadInteger(section, CountKey(key), listClearMinimum_);
+    for (int32_t i = 0; i < count; ++i)
+        if (const std::string* item = Find(section, IndexedKey(key, i, underscore))) items.push_back(*item);
+    return items;
+}
+
+void IniSettings::WriteIntegerList(const std::string& section, const std::string& key,
+                                   const std::vector<int32_t>& items) {
+    ClearList(section, key);
+    WriteInteger(section, CountKey(key), static_cast<int32_t>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) WriteInteger(section, IndexedKey(key, static_cast<int>(i)), items[i]);
+}
+
+void IniSettings::WriteIntegerArray(const std::string& section, const std::string& key, const int32_t* items,
+                                    int count) {
+    ClearList(section, key);
+    for (int i = 0; i < count; ++i) WriteInteger(section, IndexedKey(key, i), items[i]);
+}
+
+void IniSettings::WriteHexList(const std::string& section, const std::string& key,
+                               const std::vector<uint32_t>& items) {
+    ClearList(section, key);
+    WriteInteger(section, CountKey(key), static_cast<int32_t>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) WriteHex(section, IndexedKey(key, static_cast<int>(i)), items[i]);
+}
+
+void IniSettings::WriteBoolList(const std::string& section, const std::string& key, const std::vector<bool>& items) {
+    ClearList(section, key);
+    WriteInteger(section, CountKey(key), static_cast<int32_t>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) WriteBool(section, IndexedKey(key, static_cast<int>(i)), items[i]);
+}
+
+void IniSettings::WriteBoolArray(const std::string& section, const std::string& key, const bool* items, int count) {
+    ClearList(section, key);
+    for (int i = 0; i < count; ++i) WriteBool(section, IndexedKey(key, i), items[i]);
+}
+
+void IniSettings::WriteDoubleArray(const std::string& section, const std::string& key, const double* items,
+                                   int decimals, int count) {
+    ClearList(section, key);
+    for (int i = 0; i < count; ++i)
+        WriteFloat(section, IndexedKey(key, i), static_cast<float>(items[i]), decimals);
+}
+
+void IniSettings::WriteWindowPlacement(const std::string& section, const std::string& prefix, int32_t top,
+                                       int32_t left, int32_t height, int32_t width, int32_t state, bool visible) {
+    WriteInteger(section, prefix + "_Top", top);
+    WriteInteger(section, prefix + "_Left", left);
+    WriteInteger(section, prefix + "_Height", height);
+    WriteInteger(section, prefix + "_Width", width);
+    WriteInteger(section, prefix + "_State", state);
+    WriteBool(section, prefix + "_Visible", visible);
+}
+
+void IniSettings::WriteGraphicsFiles(const std::string& section, const std::string& key,
+                                     const std::vector<GraphicsFileAttributes>& files) {
+    WriteInteger(section, CountKey(key), static_cast<int32_t>(files.size()));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string prefix = IndexedKey(key, static_cast<int>(i)) + "_";
+        WriteString(section, prefix + "Filename", files[i].Filename);
+        WriteBool(section, prefix + "Plot", files[i].Plot);
+        WriteInteger(section, prefix + "Colour", files[i].Colour);
+        WriteInteger(section, prefix + "Purpose", files[i].Purpose);
+    }
+}
+
+}  // namespace App

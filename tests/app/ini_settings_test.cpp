@@ -1,0 +1,355 @@
+#include "app/ini_settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <clocale>
+
+#include "support/golden.h"
+#include "support/sandbox.h"
+
+namespace {
+
+using App::IniSettings;
+
+class IniSettingsTest : public ::testing::Test {
+protected:
+    Testing::Sandbox sandbox;
+    const std::string path = "C:\\Data\\test.ini";
+};
+
+TEST_F(IniSettingsTest, ConstructionCreatesTheFolderChainAndAnEmptyFile) {
+    IniSettings store("C:\\New\\Deeper\\file.ini");
+    EXPECT_TRUE(store.IsOpen());
+    EXPECT_TRUE(sandbox.Exists("C:\\New\\Deeper\\file.ini"));
+    EXPECT_EQ(sandbox.ReadFile("C:\\New\\Deeper\\file.ini"), "");
+    EXPECT_EQ(store.LastError(), "");
+}
+
+TEST_F(IniSettingsTest, UnusablePathsLeaveTheStoreClosedAndCreateNothing) {
+    const std::string tooLong = "C:\\" + std::string(257, 'a');
+    for (const std::string& bad : {std::string("Q:\\Nowhere\\file.ini"), std::string("C:\\bad|name.ini"),
+                                   std::string("   "), tooLong}) {
+        SCOPED_TRACE(bad);
+        IniSettings store(bad);
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_NE(store.LastError(), "");
+        store.WriteString("S", "K", "v");
+        EXPECT_EQ(store.ReadString("S", "K", "default"), "default");
+        EXPECT_FALSE(store.SectionExists("S"));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(sandbox.Drive('C') / "Corvane"));
+}
+
+TEST_F(IniSettingsTest, EmptyPathMeansTheSettingsFileBesideTheExecutable) {
+    { IniSettings store(""); }
+    bool found = false;
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.Drive('C') / "Corvane"))
+        found = found || entry.path().extension() == ".ini";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(IniSettingsTest, LoadingNormalisesTheTextAndKeepsUnknownKeysOnRewrite) {
+    sandbox.WriteFile(path,
+                      "orphan=dropped\r\n"
+                      "; a comment\r\n"
+                      "  [ First ]  \r\n"
+                      "  Name =  abc  \r\n"
+                      "\tno equals sign\r\n"
+                      "Other=1=2\n"
+                      "[Second]\r"
+                      "Key=x\r\n"
+                      "[first]\r\n"
+                      "Later=y\r\n"
+                      "name=ignored duplicate\r\n");
+    {
+        IniSettings store(path);
+        EXPECT_EQ(store.ReadString("FIRST", "name", ""), "abc");
+        EXPECT_EQ(store.ReadString("First", "Other", ""), "1=2");
+        EXPECT_EQ(store.ReadString("First", "no equals sign", "missing"), "missing");
+        store.WriteString("first", "NEW", "n");
+        store.WriteString("Third", "k", "3");
+    }
+    EXPECT_EQ(sandbox.ReadFile(path),
+              "[First]\r\nName=abc\r\nOther=1=2\r\nLater=y\r\nNEW=n\r\n\r\n"
+              "[Second]\r\nKey=x\r\n\r\n"
+              "[Third]\r\nk=3\r\n\r\n");
+}
+
+TEST_F(IniSettingsTest, WritingAnExistingKeyInAnotherCaseKeepsTheFirstSpelling) {
+    sandbox.WriteFile(path, "[PROJECT]\r\nUse=1\r\nAfter=2\r\n");
+    {
+        IniSettings store(path);
+        store.WriteBool("project", "use", false);
+    }
+    EXPECT_EQ(sandbox.ReadFile(path), "[PROJECT]\r\nUse=0\r\nAfter=2\r\n\r\n");
+}
+
+TEST_F(IniSettingsTest, EnclosedStringsKeepTheirBlanks) {
+    IniSettings store(path);
+    store.WriteString("S", "Padded", "  value ", true);
+    struct Case {
+        const char* stored;
+        const char* expected;
+    };
+    const Case cases[] = {{"<<x", "x"}, {"x>>", "x"}, {"<<>>", ""}, {"<<<<a>>>>", "<<a>>"}, {"plain", "plain"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.WriteString("S", "K", c.stored);
+        EXPECT_EQ(store.ReadString("S", "K", "", true), c.expected);
+        EXPECT_EQ(store.ReadString("S", "K", ""), c.stored);
+    }
+    EXPECT_EQ(store.ReadString("S", "Missing", "<<d>>", true), "d");
+    store.Save();
+    IniSettings reopened(path);
+    EXPECT_EQ(reopened.ReadString("S", "Padded", "", true), "  value ");
+    EXPECT_EQ(reopened.ReadString("S", "Padded", ""), "<<  value >>");
+}
+
+TEST_F(IniSettingsTest, IntegerAndBooleanTextForms) {
+    IniSettings store(path);
+    store.WriteHex("S", "Hex", 255);
+    store.WriteHex("S", "AllOnes", 0xFFFFFFFFu);
+    store.WriteColour("S", "Colour", 0x80FFFF);
+    store.WriteInteger("S", "Negative", -42);
+    store.WriteInteger("S", "Short", static_cast<int16_t>(-7));
+    store.WriteBool("S", "True", true);
+    store.WriteBool("S", "False", false);
+    EXPECT_EQ(store.ReadString("S", "Hex", ""), "0x000000FF");
+    EXPECT_EQ(store.ReadString("S", "AllOnes", ""), "0xFFFFFFFF");
+    EXPECT_EQ(store.ReadString("S", "Colour", ""), "0x0080FFFF");
+    EXPECT_EQ(store.ReadString("S", "Negative", ""), "-42");
+    EXPECT_EQ(store.ReadString("S", "Short", ""), "-7");
+    EXPECT_EQ(store.ReadString("S", "True", ""), "1");
+    EXPECT_EQ(store.ReadString("S", "False", ""), "0");
+
+    struct Case {
+        const char* text;
+        int32_t integer;  // read with default 99
+        bool boolean;     // read with default true
+    };
+    const Case cases[] = {
+        {"0x000000FF", 255, true}, {"0XfF", 255, true}, {"0xFFFFFFFF", -1, true}, {"0x", 99, true},
+        {"2", 2, true},            {"0", 0, false},     {"-15", -15, true},       {"+8", 8, true},
+        {"abc", 99, true},         {"12abc", 99, true}, {"", 99, true},           {"99999999999", 99, true},
+        {"0x1FFFFFFFF", 99, true}, {"+-3", 99, true},   {"0x-1", 99, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        store.WriteString("R", "K", c.text);
+        EXPECT_EQ(store.ReadInteger("R", "K", 99), c.integer);
+        EXPECT_EQ(store.ReadBool("R", "K", true), c.boolean);
+    }
+    EXPECT_EQ(store.ReadInteger("R", "Missing", 5), 5);
+    EXPECT_FALSE(store.ReadBool("Missing", "K", false));
+}
+
+TEST_F(IniSettingsTest, RealsAreFixedDecimalWithAPointWhateverTheLocale) {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "French"})
+        if (std::setlocale(LC_NUMERIC, name)) break;
+    IniSettings store(path);
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case doubles[] = {
+        {4.52, 2, "4.52"},   {1.5, 3, "1.500"},   {0, 2, "0.00"},         {2.5, 1, "2.5"},   {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"}, {-0.001, 2, "0.00"}, {99999.0, 2, "99999.00"}, {9.995, 2, "9.99"}, {9.9951, 2, "10.00"},
+        {-1234.5678, 3, "-1234.568"}, {1e20, 1, "100000000000000000000.0"},
+    };
+    for (const Case& c : doubles) {
+        SCOPED_TRACE(c.text);
+        store.WriteDouble("S", "D", c.value, c.decimals);
+        EXPECT_EQ(store.ReadString("S", "D", ""), c.text);
+    }
+    store.WriteFloat("S", "F", 0.1f, 10);
+    EXPECT_EQ(store.ReadString("S", "F", ""), "0.1000000015");
+    store.WriteFloat("S", "F", 0.1f, 3);
+    EXPECT_EQ(store.ReadString("S", "F", ""), "0.100");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST_F(IniSettingsTest, ListsAreClearedToTheOldCountOrTheMinimum) {
+    IniSettings store(path);
+    std::vector<std::string> many;
+    for (int i = 0; i < 150; ++i) many.push_back("old" + std::to_string(i));
+    store.WriteStringList("L", "Item", many);
+    store.WriteStringList("L", "Item", {"a", "b", "c"});
+    EXPECT_EQ(store.ReadString("L", "Item_Count", ""), "3");
+    EXPECT_EQ(store.ReadString("L", "Item_2", ""), "c");
+    EXPECT_FALSE(store.KeyExists("L", "Item_3"));
+    EXPECT_FALSE(store.KeyExists("L", "Item_149"));
+
+    for (int i = 0; i <= 120; ++i) store.WriteString("N", "Item_" + std::to_string(i), "x");
+    store.WriteStringList("N", "Item", {"a", "b", "c"});
+    EXPECT_FALSE(store.KeyExists("N", "Item_3"));
+    EXPECT_FALSE(store.KeyExists("N", "Item_99"));
+    EXPECT_TRUE(store.KeyExists("N", "Item_100"));
+    EXPECT_TRUE(store.KeyExists("N", "Item_120"));
+}
+
+TEST_F(IniSettingsTest, ReadingAListWithoutCountProbesTheMinimumAndSkipsGaps) {
+    sandbox.WriteFile(path, "[L]\r\nItem_5=five\r\nItem_0=zero\r\nItem_99=last\r\nItem_100=beyond\r\n");
+    IniSettings store(path);
+    EXPECT_EQ(store.ReadStringList("L", "Item"), (std::vector<std::string>{"zero", "five", "last"}));
+    store.WriteString("L", "Item_Count", "2");
+    EXPECT_EQ(store.ReadStringList("L", "Item"), (std::vector<std::string>{"zero"}));
+}
+
+TEST_F(IniSettingsTest, ListAndGroupWritersProduceTheirKeysInOrder) {
+    {
+        IniSettings store(path);
+        const int32_t integers[] = {5, -6};
+        const bool flags[] = {true, false};
+        const double reals[] = {0.1, 2.345678};
+        store.WriteIntegerList("G", "Ints", {1, 2});
+        store.WriteIntegerArray("G", "IntArray", integers, 2);
+        store.WriteHexList("G", "Hexes", {255});
+        store.WriteBoolList("G", "Bools", {true, false});
+        store.WriteBoolArray("G", "BoolArray", flags, 2);
+        store.WriteDoubleArray("G", "Reals", reals, 4, 2);
+        store.WriteWindowPlacement("G", "Wp", 1, 2, 300, 400, 2, true);
+        store.WriteGraphicsFiles("G", "Gfx", {{"C:\\a.dxf", true, 255, 3}});
+        store.WriteStringList("G", "NoUnderscore", {"x"}, false);
+    }
+    Testing::ExpectMatchesGolden(sandbox.ReadFile(path), "app/ini/list_writers.ini");
+}
+
+TEST_F(IniSettingsTest, DateTimesReadBackWhatWasWrittenAndDefaultOtherwise) {
+    IniSettings store(path);
+    using namespace std::chrono;
+    const Utils::DateTime moment = local_days{2026y / 12 / 16} + hours(8) + minutes(9) + seconds(48);
+    const Utils::DateTime fallback = local_days{2000y / 1 / 1};
+    store.WriteDateTime("S", "When", moment);
+    EXPECT_EQ(store.ReadDateTime("S", "When", fallback), moment);
+    store.WriteDateTime("S", "Zero", Utils::ZeroDateTime());
+    EXPECT_EQ(store.ReadDateTime("S", "Zero", fallback), Utils::ZeroDateTime());
+    for (const char* garbage : {"", "yesterday", "2026-13-01 00:00:00", "2026-02-30 10:00:00"}) {
+        store.WriteString("S", "Bad", garbage);
+        EXPECT_EQ(store.ReadDateTime("S", "Bad", fallback), fallback) << garbage;
+    }
+    EXPECT_EQ(store.ReadDateTime("S", "Missing", fallback), fallback);
+}
+
+TEST_F(IniSettingsTest, KeysAndSectionsCanBeRemoved) {
+    IniSettings store(path);
+    store.WriteString("A", "K1", "1");
+    store.WriteString("A", "K2", "2");
+    store.WriteString("B", "K", "b");
+    store.DeleteKey("a", "k1");
+    store.DeleteKey("A", "absent");
+    store.EraseSection("b");
+    store.EraseSection("absent");
+    EXPECT_FALSE(store.KeyExists("A", "K1"));
+    EXPECT_TRUE(store.KeyExists("A", "K2"));
+    EXPECT_FALSE(store.SectionExists("B"));
+    store.WriteString("B", "New", "n");
+    store.Save();
+    EXPECT_EQ(sandbox.ReadFile(path), "[A]\r\nK2=2\r\n\r\n[B]\r\nNew=n\r\n\r\n");
+}
+
+TEST_F(IniSettingsTest, EncodingFollowsTheByteOrderMarkOrTheCodePage) {
+    struct Case {
+        const char* name;
+        std::string original;
+        std::string saved;
+    };
+    const std::string utf16le("\xFF\xFE[\0S\0]\0\r\0\n\0K\0=\0\xE9\0\r\0\n\0", 22);
+    const std::string utf16be("\xFE\xFF\0[\0S\0]\0\r\0\n\0K\0=\0\xE9\0\r\0\n", 22);
+    const Case cases[] = {
+        {"code page", "[S]\r\nK=\xE9\r\n", "[S]\r\nK=\xE9\r\n\r\n"},
+        {"utf-8 mark", "\xEF\xBB\xBF[S]\r\nK=\xC3\xA9\r\n", "\xEF\xBB\xBF[S]\r\nK=\xC3\xA9\r\n\r\n"},
+        {"utf-16 le", utf16le, utf16le + std::string("\r\0\n\0", 4)},
+        {"utf-16 be", utf16be, utf16be + std::string("\0\r\0\n", 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox.WriteFile(path, c.original);
+        {
+            IniSettings store(path);
+            EXPECT_EQ(store.ReadString("S", "K", ""), "\xC3\xA9");
+        }
+        EXPECT_EQ(sandbox.ReadFile(path), c.saved);
+    }
+}
+
+TEST_F(IniSettingsTest, TextOutsideTheCodePageIsSavedAsUtf16InsteadOfLost) {
+    const std::string omega = "\xCE\xA9";
+    {
+        IniSettings store(path);
+        store.WriteString("S", "Euro", "\xE2\x82\xAC");
+        store.WriteString("S", "Greek", omega);
+    }
+    const std::string bytes = sandbox.ReadFile(path);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+    IniSettings reopened(path);
+    EXPECT_EQ(reopened.ReadString("S", "Greek", ""), omega);
+    EXPECT_EQ(reopened.ReadString("S", "Euro", ""), "\xE2\x82\xAC");
+}
+
+TEST_F(IniSettingsTest, TheDocumentReachesTheFileOnlyOnSaveOrDestruction) {
+    IniSettings store(path);
+    store.WriteString("S", "K", "v");
+    EXPECT_EQ(sandbox.ReadFile(path), "");
+    store.Save();
+    EXPECT_EQ(sandbox.ReadFile(path), "[S]\r\nK=v\r\n\r\n");
+}
+
+TEST_F(IniSettingsTest, AReadOnlyStoreNeverWrites) {
+    sandbox.WriteFile(path, "; kept\r\n[S]\r\nK=v\r\n");
+    {
+        IniSettings store(path, true);
+        EXPECT_TRUE(store.IsOpen());
+        store.WriteString("S", "K", "changed");
+        EXPECT_EQ(store.ReadString("S", "K", ""), "changed");
+    }
+    EXPECT_EQ(sandbox.ReadFile(path), "; kept\r\n[S]\r\nK=v\r\n");
+}
+
+TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndClosesTheStore) {
+    const std::string old = "[S]\r\nK=old\r\n\r\n";
+    sandbox.WriteFile(path, old);
+    IniSettings store(path);
+    store.WriteString("S", "Big", std::string(4096, 'x'));
+
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    store.Save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_NE(store.LastError(), "");
+    EXPECT_EQ(sandbox.ReadFile(path), old);
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.Host("C:\\Data")))
+        EXPECT_EQ(entry.path().filename(), "test.ini") << "temporary file left behind";
+    store.WriteString("S", "K", "new");
+}
+
+TEST_F(IniSettingsTest, AFileThatVanishesBeforeTheSaveIsWrittenAgain) {
+    IniSettings store(path);
+    store.WriteString("S", "K", "v");
+    std::filesystem::remove_all(sandbox.Host("C:\\Data"));
+    store.Save();
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_FALSE(sandbox.Exists(path));
+}
+
+TEST_F(IniSettingsTest, BinaryGarbageAndHugeFilesLoadWithoutHarm) {
+    std::string garbage;
+    for (int i = 0; i < 20'000'000; ++i) garbage.push_back(static_cast<char>((i * 7919) % 251));
+    garbage += "\r\n[S]\r\nK=v\r\n";
+    sandbox.WriteFile(path, garbage);
+    IniSettings store(path, true);
+    EXPECT_TRUE(store.IsOpen());
+    EXPECT_EQ(store.ReadString("S", "K", ""), "v");
+}
+
+}  // namespace

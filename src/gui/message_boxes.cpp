@@ -1,0 +1,64 @@
+#include "gui/message_boxes.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace Gui {
+namespace {
+
+MessagePresenter* installedPresenter = nullptr;
+
+const char* KindCaption(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Information: return "Information";
+        case MessageKind::Warning: return "Warning";
+        case MessageKind::Error: return "Error";
+    }
+    return "";
+}
+
+int SafeAnswer(int buttons) {
+    const std::vector<int> offered = ButtonsOf(buttons);
+    for (int preferred : {idCancel, idNo})
+        if (std::find(offered.begin(), offered.end(), preferred) != offered.end()) return preferred;
+    return idOK;
+}
+
+int Show(MessageKind kind, const std::string& text, int buttons) {
+    if (installedPresenter) return installedPresenter->Present(kind, text, buttons);
+    std::cerr << KindCaption(kind) << ": " << text << std::endl;
+    return SafeAnswer(buttons);
+}
+
+}  // namespace
+
+void SetMessagePresenter(MessagePresenter* presenter) { installedPresenter = presenter; }
+
+int ShowInformation(const std::string& text, int buttons) { return Show(MessageKind::Information, text, buttons); }
+int ShowWarning(const std::string& text, int buttons) { return Show(MessageKind::Warning, text, buttons); }
+int ShowError(const std::string& text, int buttons) { return Show(MessageKind::Error, text, buttons); }
+
+std::vector<int> ButtonsOf(int buttons) {
+    switch (buttons) {
+        case mbOKCancel: return {idOK, idCancel};
+        case mbYesNoCancel: return {idYes, idNo, idCancel};
+        case mbYesNo: return {idYes, idNo};
+        case mbRetryCancel: return {idRetry, idCancel};
+        default: return {idOK};
+    }
+}
+
+std::string ButtonCaption(int result) {
+    switch (result) {
+        case idOK: return "OK";
+        case idCancel: return "Cancel";
+        case idAbort: return "Abort";
+        case idRetry: return "Retry";
+        case idIgnore: return "Ignore";
+        case idYes: return "Yes";
+        case idNo: return "No";
+        default: return "OK";
+    }
+}
+
+}  // namespace Gui

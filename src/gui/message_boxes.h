@@ -1,0 +1,56 @@
+#pragma once
+// Every message Corvane shows goes through ShowInformation, ShowWarning or
+// ShowError. They do not show anything themselves: they hand a request (kind,
+// text, buttons) to the process's MessagePresenter. The desktop program
+// installs one that shows message boxes, the command line one that asks on the
+// terminal, tests one that answers from a script and records what was asked.
+// Without a presenter the message goes to standard error and the answer is
+// the safe one: Cancel where offered, else No, else OK.
+
+#include <string>
+#include <vector>
+
+namespace Gui {
+
+// Button sets and results carry the values of the Windows message box codes.
+enum ButtonSet : int {
+    mbOK = 0,
+    mbOKCancel = 1,
+    mbYesNoCancel = 3,
+    mbYesNo = 4,
+    mbRetryCancel = 5,
+};
+
+enum MessageResult : int {
+    idOK = 1,
+    idCancel = 2,
+    idAbort = 3,
+    idRetry = 4,
+    idIgnore = 5,
+    idYes = 6,
+    idNo = 7,
+};
+
+enum class MessageKind { Information, Warning, Error };
+
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+    // Shows text with the buttons of `buttons` (an unknown set means OK) and
+    // returns the pressed button as a MessageResult.
+    virtual int Present(MessageKind kind, const std::string& text, int buttons) = 0;
+};
+
+// The presenter stays owned by the caller; nullptr restores the default.
+void SetMessagePresenter(MessagePresenter* presenter);
+
+int ShowInformation(const std::string& text, int buttons = mbOK);
+int ShowWarning(const std::string& text, int buttons = mbOK);
+int ShowError(const std::string& text, int buttons = mbOK);
+
+// The buttons a set shows, as results in display order (OK for unknown sets).
+std::vector<int> ButtonsOf(int buttons);
+// "OK", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore".
+std::string ButtonCaption(int result);
+
+}  // namespace Gui

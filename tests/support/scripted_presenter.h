@@ -1,0 +1,41 @@
+#pragma once
+// A message presenter for tests: answers each message from a script (OK when
+// the script is empty) and records what was asked. Installed for its lifetime.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "gui/message_boxes.h"
+
+namespace Testing {
+
+struct RecordedMessage {
+    Gui::MessageKind kind;
+    std::string text;
+    int buttons;
+};
+
+class ScriptedPresenter : public Gui::MessagePresenter {
+public:
+    ScriptedPresenter() { Gui::SetMessagePresenter(this); }
+    ~ScriptedPresenter() override { Gui::SetMessagePresenter(nullptr); }
+
+    void Answer(int result) { answers_.push_back(result); }
+    const std::vector<RecordedMessage>& Messages() const { return messages_; }
+    std::size_t UnusedAnswers() const { return answers_.size(); }
+
+    int Present(Gui::MessageKind kind, const std::string& text, int buttons) override {
+        messages_.push_back({kind, text, buttons});
+        if (answers_.empty()) return Gui::idOK;
+        int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+
+private:
+    std::deque<int> answers_;
+    std::vector<RecordedMessage> messages_;
+};
+
+}  // namespace Testing

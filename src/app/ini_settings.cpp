@@ -5,6 +5,7 @@
 #include "app/ini_document.h"
 #include "app/ini_file_encoding.h"
 #include "app/ini_value_text.h"
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
@@ -12,8 +13,8 @@
 namespace App {
 namespace {
 
-constexpr std::string_view Open = "<<";
-constexpr std::string_view Close = ">>";
+constexpr std::string_view OpeningMark = "<<";
+constexpr std::string_view ClosingMark = ">>";
 
 std::string IndexedKey(const std::string& key, int index, bool underscore = true) {
     return key + (underscore ? "_" : "") + std::to_string(index);
@@ -104,7 +105,7 @@ void IniSettings::Put(const std::string& section, const std::string& key, std::s
 
 void IniSettings::WriteString(const std::string& section, const std::string& key, const std::string& value,
                               bool enclose) {
-    Put(section, key, enclose ? std::string(Open) + value + std::string(Close) : value);
+    Put(section, key, enclose ? std::string(OpeningMark) + value + std::string(ClosingMark) : value);
 }
 
 std::size_t IniSettings::BufferLength(const char* text, std::size_t capacity) {
@@ -123,8 +124,8 @@ std::string IniSettings::ReadString(const std::string& section, const std::strin
     const std::string* stored = Find(section, key);
     std::string_view text = stored ? std::string_view(*stored) : std::string_view(defaultValue);
     if (enclose) {
-        if (text.starts_with(Open)) text.remove_prefix(Open.size());
-        if (text.ends_with(Close)) text.remove_suffix(Close.size());
+        if (text.starts_with(OpeningMark)) text.remove_prefix(OpeningMark.size());
+        if (text.ends_with(ClosingMark)) text.remove_suffix(ClosingMark.size());
     }
     return std::string(text);
 }

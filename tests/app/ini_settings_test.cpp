@@ -333,7 +333,7 @@ TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndClosesTheStore) {
     store.WriteString("S", "K", "new");
 }
 
-TEST_F(IniSettingsTest, AFileThatVanishesBeforeTheSaveIsWrittenAgain) {
+TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveClosesTheStore) {
     IniSettings store(path);
     store.WriteString("S", "K", "v");
     std::filesystem::remove_all(sandbox.Host("C:\\Data"));

@@ -6,7 +6,9 @@
 // false and every operation on it fails.
 //
 // Nothing here throws. Operations that can fail return a FileResult whose
-// reason is a short text for the user ("Permission denied", "No such drive").
+// reason is a short text for the user: the system's own wording of the error
+// ("Permission denied", "No space left on device") or the reason from
+// PathProblem.
 
 #include <optional>
 #include <string>
@@ -30,23 +32,36 @@ inline constexpr std::size_t MaxPathLength = 260;
 // and a colon anywhere but after a leading drive letter.
 bool HasInvalidPathCharacters(std::string_view path);
 
-// The full form of path: drive letter and "\" separators, "." and ".." resolved.
-// A rooted path without drive ("\Configs") lies on the drive of the current folder;
-// a relative path is taken from the current folder. Empty on blank input.
+// The full form of path: drive letter (in the letter case given) and "\"
+// separators ("/" is taken as one), "." and ".." resolved as text, never above
+// the root. A rooted path without drive ("\Configs") lies on the drive of the
+// current folder; a relative path is taken from the current folder, and so is
+// "X:name" when the current folder lies on X: (else it is taken from X:\).
+// A trailing separator is kept; a bare root ends in one ("C:\"). Empty on
+// blank input. Pure text: nothing needs to exist.
 std::string AbsolutePath(std::string_view path);
 
-// The Windows form of the current working folder, and changing it.
+// Why path cannot be used, or "" when it can: "The path is empty.", "The path
+// holds characters that are not allowed.", "The path is too long." (its
+// absolute form has MaxPathLength UTF-16 characters or more) or "The drive X:
+// does not exist.". Every operation below fails with this reason, and every
+// query is false, for such a path.
+std::string PathProblem(std::string_view path);
+
+// The Windows form of the current working folder, and changing it (false
+// when folder is unusable or no folder).
 std::string CurrentFolder();
 bool SetCurrentFolder(std::string_view folder);
 
 bool FileExists(std::string_view path);    // an existing file (not a folder)
 bool FolderExists(std::string_view path);  // an existing folder
-bool RootExists(std::string_view path);    // the drive (root) of the absolute path exists
+bool RootExists(std::string_view path);    // the drive (root) of the path, made absolute, exists
 
 // Creates folder and every missing parent; success when it exists afterwards.
 FileResult CreateFolders(std::string_view folder);
 
-// Copies source over target, replacing an existing target.
+// Copies source over target, replacing an existing target as ReplaceFileAtomically
+// does; the copy gets the permissions of source.
 FileResult CopyFileReplacing(std::string_view source, std::string_view target);
 
 // The whole file, or nullopt when it cannot be read (missing, a folder, no access).
@@ -55,6 +70,8 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 // Writes bytes as the new content of path so that a crash at any moment leaves
 // either the old file or the new one, never a mix: a temporary file in the
 // same folder is written, flushed and synced, then renamed over the target.
+// The file keeps its permissions (a new file gets the default ones); a target
+// that is a symbolic link has the file it points to replaced.
 // On failure the old file is untouched and the temporary file is gone.
 FileResult ReplaceFileAtomically(std::string_view path, std::string_view bytes);
 

@@ -1,0 +1,101 @@
+#include "platform/posix/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace Platform::Posix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The temporary file's name is short, hidden and unique to this process, so
+// that it fits any file-name limit and a left-over one is easy to recognise.
+int CreateTemporaryFile(const fs::path& folder, fs::path& created) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder / (".corvane-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+        const int descriptor = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+// Metadata of the file being replaced is carried over on a best-effort basis:
+// a file whose owner cannot be kept is still written.
+bool CarryOverAttributes(int descriptor, std::optional<mode_t> mode, const struct stat* old) {
+    if (old && (old->st_uid != geteuid() || old->st_gid != getegid())) {
+        // Only the superuser may hand a file to another owner; anyone else
+        // ends up owning the new file, as with any other save.
+        if (fchown(descriptor, old->st_uid, old->st_gid) != 0) errno = 0;
+    }
+    if (!mode && old) mode = old->st_mode & 07777;
+    return !mode || fchmod(descriptor, *mode) == 0;
+}
+
+// After the rename the new content is in place; a folder that cannot be
+// synced (some file systems refuse) does not undo that.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+// A symbolic link is followed so that the file it points to gets the content
+// and the link stays.
+fs::path FinalTarget(const fs::path& target) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(target, error))) return target;
+    fs::path resolved = fs::weakly_canonical(target, error);
+    return error ? target : resolved;
+}
+
+}  // namespace
+
+std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(descriptor, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+FileResult ReplaceHostFile(const fs::path& target, std::optional<mode_t> mode,
+                           const std::function<bool(int descriptor)>& fill) {
+    const fs::path file = FinalTarget(target);
+    const fs::path folder = file.parent_path();
+    struct stat old {};
+    const bool replacing = stat(file.c_str(), &old) == 0;
+    fs::path temporary;
+    const int descriptor = CreateTemporaryFile(folder, temporary);
+    if (descriptor < 0) return FileResult::Failure(ErrorText(errno));
+    bool written = CarryOverAttributes(descriptor, mode, replacing ? &old : nullptr) && fill(descriptor) &&
+                   fsync(descriptor) == 0;
+    int error = errno;
+    if (close(descriptor) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && rename(temporary.c_str(), file.c_str()) == 0) {
+        SyncFolder(folder);
+        return FileResult::Success();
+    }
+    if (written) error = errno;
+    unlink(temporary.c_str());
+    return FileResult::Failure(ErrorText(error));
+}
+
+}  // namespace Platform::Posix

@@ -1,0 +1,29 @@
+#pragma once
+// Replacing a host file through a temporary file in its folder, the one way
+// every file of the system is written on POSIX hosts.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "platform/file_system.h"
+
+namespace Platform::Posix {
+
+// Writes the content to a temporary file beside target with fill (which
+// returns false with errno set when it fails), syncs it, renames it over
+// target and syncs the folder. The new file gets mode when given, else the
+// permissions and owner of the file it replaces (a new file: the defaults).
+// On failure nothing is left behind and an existing target is untouched.
+FileResult ReplaceHostFile(const std::filesystem::path& target, std::optional<mode_t> mode,
+                           const std::function<bool(int descriptor)>& fill);
+
+// Writes all of bytes to the descriptor; false with errno set on failure.
+bool WriteAll(int descriptor, const char* bytes, std::size_t size);
+
+// The system's text for an error number ("Permission denied").
+std::string ErrorText(int error);
+
+}  // namespace Platform::Posix

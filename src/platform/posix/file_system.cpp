@@ -1,0 +1,144 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/drive_map.h"
+#include "platform/posix/atomic_file.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The host path of a usable Windows path, or why it cannot be used.
+struct HostPath {
+    fs::path host;
+    std::string problem;
+
+    bool usable() const { return problem.empty(); }
+};
+
+HostPath Resolve(std::string_view path) {
+    std::string problem = PathProblem(path);
+    if (!problem.empty()) return {{}, std::move(problem)};
+    std::optional<fs::path> host = ToHostPath(path);
+    if (!host) return {{}, "The drive of the path does not exist."};
+    return {std::move(*host), {}};
+}
+
+fs::file_status StatusOf(std::string_view path) {
+    const HostPath resolved = Resolve(path);
+    if (!resolved.usable()) return fs::file_status(fs::file_type::not_found);
+    std::error_code error;
+    return fs::status(resolved.host, error);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int value) : value_(value) {}
+    ~Descriptor() {
+        if (value_ >= 0) close(value_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return value_; }
+
+private:
+    int value_;
+};
+
+bool CopyAll(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = read(from, buffer, sizeof buffer);
+        if (count == 0) return true;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (!Posix::WriteAll(to, buffer, static_cast<std::size_t>(count))) return false;
+    }
+}
+
+}  // namespace
+
+std::string CurrentFolder() {
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    return error ? std::string() : FromHostPath(current);
+}
+
+bool SetCurrentFolder(std::string_view folder) {
+    const HostPath resolved = Resolve(folder);
+    return resolved.usable() && chdir(resolved.host.c_str()) == 0;
+}
+
+bool FileExists(std::string_view path) {
+    const fs::file_status status = StatusOf(path);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool FolderExists(std::string_view path) { return fs::is_directory(StatusOf(path)); }
+
+bool RootExists(std::string_view path) {
+    const std::string full = AbsolutePath(path);
+    if (full.size() < 2 || full[1] != ':') return false;
+    const std::optional<fs::path> root = ToHostPath(full.substr(0, 2) + "\\");
+    std::error_code error;
+    return root && fs::is_directory(*root, error);
+}
+
+FileResult CreateFolders(std::string_view folder) {
+    const HostPath resolved = Resolve(folder);
+    if (!resolved.usable()) return FileResult::Failure(resolved.problem);
+    std::error_code error;
+    fs::create_directories(resolved.host, error);
+    std::error_code ignored;
+    if (fs::is_directory(resolved.host, ignored)) return FileResult::Success();
+    return FileResult::Failure(error ? error.message() : Posix::ErrorText(ENOTDIR));
+}
+
+FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
+    const HostPath from = Resolve(source);
+    if (!from.usable()) return FileResult::Failure(from.problem);
+    const HostPath to = Resolve(target);
+    if (!to.usable()) return FileResult::Failure(to.problem);
+    const Descriptor input(open(from.host.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (input.get() < 0 || fstat(input.get(), &status) != 0) return FileResult::Failure(Posix::ErrorText(errno));
+    if (S_ISDIR(status.st_mode)) return FileResult::Failure(Posix::ErrorText(EISDIR));
+    return Posix::ReplaceHostFile(to.host, status.st_mode & 07777,
+                                  [&](int output) { return CopyAll(input.get(), output); });
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view path) {
+    const HostPath resolved = Resolve(path);
+    if (!resolved.usable()) return std::nullopt;
+    const Descriptor input(open(resolved.host.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (input.get() < 0 || fstat(input.get(), &status) != 0 || S_ISDIR(status.st_mode)) return std::nullopt;
+    std::string content;
+    if (S_ISREG(status.st_mode)) content.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = read(input.get(), buffer, sizeof buffer);
+        if (count == 0) return content;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+FileResult ReplaceFileAtomically(std::string_view path, std::string_view bytes) {
+    const HostPath resolved = Resolve(path);
+    if (!resolved.usable()) return FileResult::Failure(resolved.problem);
+    return Posix::ReplaceHostFile(resolved.host, std::nullopt, [&](int output) {
+        return Posix::WriteAll(output, bytes.data(), bytes.size());
+    });
+}
+
+}  // namespace Platform

@@ -22,15 +22,6 @@ std::string IndexedKey(const std::string& key, int index, bool underscore = true
 
 std::string CountKey(const std::string& key) { return key + "_Count"; }
 
-// Why a path cannot hold a store, or "" when it can.
-std::string PathProblem(const std::string& path) {
-    if (path.find_first_not_of(" \t") == std::string::npos) return "The file name is empty.";
-    if (Platform::HasInvalidPathCharacters(path)) return "The path holds characters that are not allowed.";
-    if (path.size() >= Platform::MaxPathLength) return "The path is too long.";
-    if (!Platform::RootExists(path)) return "The drive does not exist.";
-    return {};
-}
-
 }  // namespace
 
 IniSettings::IniSettings(const std::string& path, bool readOnly, int32_t listClearMinimum)
@@ -49,8 +40,8 @@ IniSettings::~IniSettings() {
 }
 
 void IniSettings::Open() {
-    if (path_.find_first_not_of(" \t") != std::string::npos) path_ = Platform::AbsolutePath(path_);
-    lastError_ = PathProblem(path_);
+    lastError_ = Platform::PathProblem(path_);
+    if (lastError_.empty()) path_ = Platform::AbsolutePath(path_);
     if (!lastError_.empty()) return;
     if (auto folder = Platform::CreateFolders(Platform::ExtractFileDir(path_)); !folder) {
         lastError_ = folder.reason;

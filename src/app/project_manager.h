@@ -1,0 +1,58 @@
+#pragma once
+// App::ProjectManager carries the operations on a project: Corvane's own
+// project file here, and the generation of the companion programs' project
+// files (project_generation.cpp). It holds no state; it reports no failure of
+// its own files: a file that cannot be opened is simply not written or read.
+
+#include <string>
+
+#include "app/project_parms.h"
+
+namespace App {
+
+// name made usable as a Windows file name: a reserved device name ("CON",
+// "COM1", ... compared without regard to case) becomes "_" + name + "_", and
+// each of \ / : * ? " < > | becomes "_". Blanks, dots and "" pass unchanged.
+std::string MakeValidFileName(const std::string& name);
+
+class ProjectManager {
+public:
+    // Corvane's own project file: <executable folder>\Project\<valid name>.prj.
+    std::string ProjectFilePath(const std::string& name) const;
+
+    // Writes the project at ProjectFilePath(Details.Name) and returns that path.
+    // Keys of an existing file that this program does not write survive.
+    std::string SaveProject(const ProjectParms& project) const;
+
+    // Reads the file at path into project. A key that is missing gets its
+    // reader default, which for a few fields is not the record default (an old
+    // file without ORVELLO has sequence start and length 1). The Lumbra folders
+    // are read only when the Lumbra Use just read is true; otherwise they keep
+    // their values. Loading never writes: a missing path stays missing.
+    void LoadProject(const std::string& path, ProjectParms& project) const;
+
+    // "Create Project Files": writes the project file of every ticked companion
+    // program (asking before an existing file is overwritten and keeping its
+    // copy as "._bak"), creates the project's data folders, and tells the user
+    // in one message which files were written and which could not be. Returns
+    // true when every ticked program's file was written.
+    bool CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const;
+
+    // Where each companion program keeps this project's file, under the
+    // program's installation folder; absolute.
+    std::string TessalyFilePath(const ProjectParms& project, const std::string& folder) const;
+    std::string OrvelloFilePath(const ProjectParms& project, const std::string& folder) const;
+    std::string KestrinFilePath(const ProjectParms& project, const std::string& folder) const;
+    std::string LumbraFilePath(const ProjectParms& project, const std::string& folder) const;
+    std::string DraymorFilePath(const ProjectParms& project, const std::string& folder) const;
+    std::string WenlowFilePath(const ProjectParms& project, const std::string& folder) const;
+
+    // Asks before an existing file is overwritten and, on Yes, keeps it as path + "._bak".
+    // False when the user declines; a failed copy is thrown as GenerationAborted.
+    bool ConfirmOverwrite(const std::string& programName, const std::string& path) const;
+    // Creates folder with its parents; an error box names a folder that cannot be made.
+    bool CreateFolder(const std::string& path) const;
+    void CreateFolderTree(const ProjectParms& project) const;
+};
+
+}  // namespace App

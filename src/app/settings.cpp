@@ -1,0 +1,111 @@
+#include "app/settings.h"
+
+#include "app/registry.h"
+
+namespace App {
+namespace {
+
+constexpr const char* ProjectsSection = "PROJECTS";
+constexpr const char* ProgramFoldersSection = "PROGRAM FOLDERS";
+constexpr const char* MainWindowSection = "MAIN WINDOW";
+constexpr const char* ApplicationSection = "APPLICATION";
+
+}  // namespace
+
+// An empty path binds the store to the application settings file.
+Settings::Settings() : IniSettings("", false, 100) {}
+
+std::string Settings::CurrentProject() const { return ReadString(ProjectsSection, "CurrentProject", ""); }
+
+void Settings::SetCurrentProject(const std::string& path) {
+    WriteString(ProjectsSection, "CurrentProject", path);
+    Save();
+}
+
+std::vector<std::string> Settings::RecentProjects() const { return ReadStringList(ProjectsSection, "RecentProjects"); }
+
+void Settings::SetRecentProjects(const std::vector<std::string>& paths) {
+    WriteStringList(ProjectsSection, "RecentProjects", paths);
+}
+
+std::string Settings::DefaultProjectPath() const { return ReadString(ProjectsSection, "DefaultProjectPath", ""); }
+
+void Settings::SetDefaultProjectPath(const std::string& path) {
+    WriteString(ProjectsSection, "DefaultProjectPath", path);
+    Save();
+}
+
+std::string Settings::ProgramFolder(int32_t type) const { return ProgramFolderByName(ProgramName(type)); }
+
+std::string Settings::ProgramFolderByName(const std::string& name) const {
+    std::string folder = ReadString(ProgramFoldersSection, name, "");
+    if (folder.empty()) folder = Registry().InstalledPathOf(name);
+    if (folder.empty()) folder = std::string(MakerFolder) + "\\" + name;
+    return folder;
+}
+
+void Settings::SetProgramFolder(int32_t type, const std::string& folder) {
+    WriteString(ProgramFoldersSection, ProgramName(type), folder);
+    Save();
+}
+
+ProgramFolders Settings::AllProgramFolders() const {
+    ProgramFolders folders;
+    folders.Tessaly = ProgramFolder(ptTessaly);
+    folders.Orvello = ProgramFolder(ptOrvello);
+    folders.Kestrin = ProgramFolder(ptKestrin);
+    folders.Lumbra = ProgramFolder(ptLumbra);
+    folders.Draymor = ProgramFolder(ptDraymor);
+    folders.Wenlow = ProgramFolder(ptWenlow);
+    folders.Hollin = ProgramFolder(ptHollin);
+    return folders;
+}
+
+void Settings::SetProgramFolders(const ProgramFolders& folders) {
+    SetProgramFolder(ptTessaly, folders.Tessaly);
+    SetProgramFolder(ptOrvello, folders.Orvello);
+    SetProgramFolder(ptKestrin, folders.Kestrin);
+    SetProgramFolder(ptLumbra, folders.Lumbra);
+    SetProgramFolder(ptDraymor, folders.Draymor);
+    SetProgramFolder(ptWenlow, folders.Wenlow);
+    SetProgramFolder(ptHollin, folders.Hollin);
+}
+
+std::string Settings::ProgramExePath(int32_t type) const {
+    return ProgramFolder(type) + "\\" + ProgramName(type) + ".exe";
+}
+
+bool Settings::HasMainWindowSettings() const { return SectionExists(MainWindowSection); }
+
+WindowPosition Settings::MainWindowPosition() const {
+    return {ReadInteger(MainWindowSection, "Top", 0), ReadInteger(MainWindowSection, "Left", 0)};
+}
+
+void Settings::SetMainWindowPosition(int32_t top, int32_t left) {
+    WriteInteger(MainWindowSection, "Top", top);
+    WriteInteger(MainWindowSection, "Left", left);
+    Save();
+}
+
+bool Settings::SlimView() const { return ReadBool(MainWindowSection, "SlimView", false); }
+
+void Settings::SetSlimView(bool slim) {
+    WriteInteger(MainWindowSection, "SlimView", slim ? 1 : 0);
+    Save();
+}
+
+int32_t Settings::UpdateCheckFrequency() const {
+    return ReadInteger(ApplicationSection, "UpdateCheckFrequency", DefaultUpdateCheckFrequency);
+}
+
+void Settings::SetUpdateCheckFrequency(int32_t frequency) {
+    WriteInteger(ApplicationSection, "UpdateCheckFrequency", frequency);
+}
+
+Utils::DateTime Settings::LastUpdateCheck() const {
+    return ReadDateTime(ApplicationSection, "LastUpdateCheck", Utils::Now());
+}
+
+void Settings::SetLastUpdateCheck(Utils::DateTime when) { WriteDateTime(ApplicationSection, "LastUpdateCheck", when); }
+
+}  // namespace App

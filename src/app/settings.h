@@ -1,0 +1,72 @@
+#pragma once
+// App::Settings: the application settings file (the executable's path with
+// extension ".ini"), one typed accessor per setting. Open one for an operation
+// and drop it at the end: the file is saved then. The setters marked "saves"
+// write the file at once; the others reach it when the object ends.
+// Reads on a file that cannot be opened give the defaults below.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/ini_settings.h"
+#include "app/project_parms.h"
+
+namespace App {
+
+// Index of the update check frequency: 0 "Always", 1 "Every Day",
+// 2 "Every Week", 3 "Every Month", 4 "Never".
+inline constexpr int32_t DefaultUpdateCheckFrequency = 3;
+
+// What the Options dialog's application page edits. Only the update check
+// frequency is stored; the databases folder lives elsewhere.
+struct ApplicationSettings {
+    std::string DatabasesFolder;
+    bool ShowDatabasesFolder = true;
+    int32_t UpdateCheckFrequency = DefaultUpdateCheckFrequency;
+};
+
+struct WindowPosition {
+    int32_t Top = 0;
+    int32_t Left = 0;
+};
+
+class Settings : public IniSettings {
+public:
+    Settings();
+
+    std::string CurrentProject() const;
+    void SetCurrentProject(const std::string& path);  // saves
+
+    // Most recent first.
+    std::vector<std::string> RecentProjects() const;
+    void SetRecentProjects(const std::vector<std::string>& paths);
+
+    std::string DefaultProjectPath() const;
+    void SetDefaultProjectPath(const std::string& path);  // saves
+
+    // Installation folder of a companion program: the settings value, else the
+    // installer's registry entry, else C:\Quillfen\<program>. Never empty; what
+    // the registry or the default gives is not written back.
+    std::string ProgramFolder(int32_t type) const;
+    std::string ProgramFolderByName(const std::string& name) const;
+    void SetProgramFolder(int32_t type, const std::string& folder);  // saves
+    ProgramFolders AllProgramFolders() const;
+    void SetProgramFolders(const ProgramFolders& folders);  // saves after each folder
+    // ProgramFolder(type) + "\" + ProgramName(type) + ".exe"
+    std::string ProgramExePath(int32_t type) const;
+
+    bool HasMainWindowSettings() const;
+    WindowPosition MainWindowPosition() const;
+    void SetMainWindowPosition(int32_t top, int32_t left);  // saves
+    bool SlimView() const;
+    void SetSlimView(bool slim);  // saves
+
+    int32_t UpdateCheckFrequency() const;
+    void SetUpdateCheckFrequency(int32_t frequency);
+    // The current date and time when none is stored.
+    Utils::DateTime LastUpdateCheck() const;
+    void SetLastUpdateCheck(Utils::DateTime when);
+};
+
+}  // namespace App

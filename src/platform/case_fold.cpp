@@ -19,6 +19,8 @@ char16_t FoldLatinExtendedA(char16_t c) {
     return isEven == capitalIsEven ? static_cast<char16_t>(c + 1) : c;
 }
 
+}  // namespace
+
 char16_t FoldCase(char16_t c) {
     if (InRange(c, u'A', u'Z')) return c + 32;
     if (InRange(c, 0x00C0, 0x00DE) && c != 0x00D7) return c + 32;
@@ -28,8 +30,6 @@ char16_t FoldCase(char16_t c) {
     if (InRange(c, 0x0410, 0x042F)) return c + 32;
     return c;
 }
-
-}  // namespace
 
 bool EqualIgnoringCase(std::string_view utf8a, std::string_view utf8b) {
     if (utf8a == utf8b) return true;

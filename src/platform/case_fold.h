@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+// The small letter of a capital of those alphabets; any other character as it is.
+char16_t FoldCase(char16_t c);
+
 bool EqualIgnoringCase(std::string_view utf8a, std::string_view utf8b);
 
 }  // namespace Platform

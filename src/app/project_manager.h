@@ -4,11 +4,31 @@
 // files (project_generation.cpp). It holds no state; it reports no failure of
 // its own files: a file that cannot be opened is simply not written or read.
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "app/project_parms.h"
+#include "app/write_result.h"
 
 namespace App {
+
+// A copy of an existing file could not be kept, so generation must not go on
+// to overwrite it. what() is the message for the user.
+// One program's part of a generation. Draymor's and Wenlow's summary entries
+// end in a blank before the line breaks, as users have always seen them.
+struct ProgramOutcome {
+    const char* name;
+    const char* ending;
+    bool ticked = false;
+    std::string path;  // empty when the program was not ticked or the user declined
+    WriteResult result;
+};
+
+class BackupCopyFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // name made usable as a Windows file name: a reserved device name ("CON",
 // "COM1", ... compared without regard to case) becomes "_" + name + "_", and
@@ -47,12 +67,26 @@ public:
     std::string DraymorFilePath(const ProjectParms& project, const std::string& folder) const;
     std::string WenlowFilePath(const ProjectParms& project, const std::string& folder) const;
 
-    // Asks before an existing file is overwritten and, on Yes, keeps it as path + "._bak".
-    // False when the user declines; a failed copy is thrown as GenerationAborted.
+    // Asks before an existing file is overwritten and, on Yes, keeps it as
+    // path + "._bak". False when the user declines; BackupCopyFailed when the
+    // copy cannot be made.
     bool ConfirmOverwrite(const std::string& programName, const std::string& path) const;
     // Creates folder with its parents; an error box names a folder that cannot be made.
     bool CreateFolder(const std::string& path) const;
     void CreateFolderTree(const ProjectParms& project) const;
+
+    // One program's generation: the path written (or attempted), empty when
+    // the program is not ticked or the user declined to overwrite.
+    ProgramOutcome CreateTessalyFile(const ProjectParms& project, const std::string& folder) const;
+    ProgramOutcome CreateOrvelloFile(const ProjectParms& project, const std::string& folder) const;
+    ProgramOutcome CreateKestrinFile(const ProjectParms& project, const std::string& folder) const;
+    ProgramOutcome CreateLumbraFile(const ProjectParms& project, const std::string& folder) const;
+    ProgramOutcome CreateDraymorFile(const ProjectParms& project, const std::string& folder) const;
+    ProgramOutcome CreateWenlowFile(const ProjectParms& project, const std::string& folder) const;
+
+private:
+    ProgramOutcome Generate(const char* name, const char* ending, bool used, const std::string& path,
+                            const std::function<WriteResult(const std::string&)>& write) const;
 };
 
 }  // namespace App

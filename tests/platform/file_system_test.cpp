@@ -1,0 +1,232 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "scoped_variable.h"
+#include "support/sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Platform;
+
+// A sandbox whose current folder is C:\Work\Sub, given back at the end.
+class FileSystem : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(sandbox_.Host("C:\\Work\\Sub"));
+        ASSERT_TRUE(SetCurrentFolder("C:\\Work\\Sub"));
+    }
+    void TearDown() override { fs::current_path(savedFolder_); }
+
+    // Names in the host folder of a Windows folder, to see what a write left behind.
+    std::vector<std::string> NamesIn(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(sandbox_.Host(folder)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const fs::path savedFolder_ = fs::current_path();
+    Testing::Sandbox sandbox_;
+};
+
+TEST_F(FileSystem, CurrentFolderIsTheWindowsFormOfTheWorkingFolder) {
+    EXPECT_EQ(CurrentFolder(), "C:\\Work\\Sub");
+    EXPECT_TRUE(SetCurrentFolder("c:\\work"));
+    EXPECT_EQ(fs::current_path(), sandbox_.Host("C:\\Work"));
+    EXPECT_FALSE(SetCurrentFolder("C:\\Missing"));
+    EXPECT_FALSE(SetCurrentFolder("Q:\\"));
+}
+
+TEST_F(FileSystem, AbsolutePathResolvesAgainstTheCurrentFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\a\\b.ini", "C:\\a\\b.ini"},
+        {"c:/a/./b/../c.ini", "c:\\a\\c.ini"},
+        {"C:\\a\\..\\..\\..", "C:\\"},
+        {"C:\\a\\", "C:\\a\\"},
+        {"C:\\a\\.", "C:\\a"},
+        {"D:", "D:\\"},
+        {"\\Configs\\x.ini", "C:\\Configs\\x.ini"},
+        {"/Configs/x.ini", "C:\\Configs\\x.ini"},
+        {"x.ini", "C:\\Work\\Sub\\x.ini"},
+        {"..\\x.ini", "C:\\Work\\x.ini"},
+        {"..\\..\\..\\x.ini", "C:\\x.ini"},
+        {"C:x.ini", "C:\\Work\\Sub\\x.ini"},
+        {"C:", "C:\\Work\\Sub"},
+        {"D:x.ini", "D:\\x.ini"},
+        {"\\\\server\\share\\a\\..\\b", "\\\\server\\share\\b"},
+        {"", ""},
+        {" \t", ""},
+    };
+    for (const auto& [given, absolute] : cases) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(AbsolutePath(given), absolute);
+    }
+}
+
+TEST_F(FileSystem, CharactersWindowsRefusesInAPathAreFound) {
+    for (const char* bad : {"C:\\a<b", "C:\\a>b", "C:\\a\"b", "C:\\a|b", "C:\\a?b", "C:\\a*b", "C:\\a:b", "C:\\a\tb",
+                            "C:\\a\nb", "1:\\x", "::"})
+        EXPECT_TRUE(HasInvalidPathCharacters(bad)) << bad;
+    for (const char* good : {"C:\\Quillfen\\x y (1).ini", "c:/a", "relative\\x.ini", "\\\\server\\share", "C:",
+                             "C:\\\xC3\xA9t\xC3\xA9.ini"})
+        EXPECT_FALSE(HasInvalidPathCharacters(good)) << good;
+}
+
+TEST_F(FileSystem, PathProblemNamesWhyAPathCannotBeUsed) {
+    const std::string longest = "C:\\" + std::string(256, 'x');  // 259 characters
+    const std::string accented = "C:\\" + [] {
+        std::string text;
+        for (int i = 0; i < 256; ++i) text += "\xC3\xA9";  // 256 characters, 512 bytes
+        return text;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Work\\x.ini", ""},
+        {"x.ini", ""},
+        {longest, ""},
+        {accented, ""},
+        {longest + "x", "The path is too long."},
+        {"", "The path is empty."},
+        {"   ", "The path is empty."},
+        {"C:\\a?.ini", "The path holds characters that are not allowed."},
+        {"q:\\x.ini", "The drive Q: does not exist."},
+        {"\\\\server\\share\\x.ini", "The drive \\\\server\\share does not exist."},
+    };
+    for (const auto& [path, problem] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(PathProblem(path), problem);
+    }
+}
+
+TEST_F(FileSystem, NothingIsDoneOnAPathThatCannotBeUsed) {
+    sandbox_.WriteFile("C:\\x.ini", "old");
+    for (const std::string& path : {std::string("Q:\\x.ini"), std::string("C:\\x?.ini"), "C:\\" + std::string(300, 'x')}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(FileExists(path));
+        EXPECT_FALSE(FolderExists(path));
+        EXPECT_EQ(ReadWholeFile(path), std::nullopt);
+        EXPECT_EQ(CreateFolders(path).reason, PathProblem(path));
+        EXPECT_EQ(ReplaceFileAtomically(path, "x").reason, PathProblem(path));
+        EXPECT_EQ(CopyFileReplacing("C:\\x.ini", path).reason, PathProblem(path));
+        EXPECT_EQ(CopyFileReplacing(path, "C:\\x.ini").reason, PathProblem(path));
+    }
+    EXPECT_EQ(sandbox_.ReadFile("C:\\x.ini"), "old");
+}
+
+TEST_F(FileSystem, QueriesTellFilesFoldersAndDrivesApart) {
+    sandbox_.WriteFile("C:\\Data\\x.ini", "x");
+    EXPECT_TRUE(FileExists("C:\\Data\\x.ini"));
+    EXPECT_TRUE(FileExists("c:\\DATA\\X.INI"));
+    EXPECT_FALSE(FileExists("C:\\Data"));
+    EXPECT_TRUE(FolderExists("C:\\Data"));
+    EXPECT_FALSE(FolderExists("C:\\Data\\x.ini"));
+    EXPECT_FALSE(FileExists("C:\\Data\\y.ini"));
+    EXPECT_TRUE(RootExists("C:\\Missing\\y.ini"));
+    EXPECT_TRUE(RootExists("d:\\"));
+    EXPECT_TRUE(RootExists("relative.ini"));
+    EXPECT_FALSE(RootExists("E:\\"));
+
+    fs::remove_all(sandbox_.Drive('D'));  // mapped, but its folder is gone
+    EXPECT_FALSE(RootExists("D:\\"));
+    EXPECT_EQ(PathProblem("D:\\x.ini"), "The drive D: does not exist.");
+}
+
+TEST_F(FileSystem, CreateFoldersMakesTheWholeChain) {
+    EXPECT_TRUE(CreateFolders("C:\\a\\b\\c"));
+    EXPECT_TRUE(fs::is_directory(sandbox_.Host("C:\\a\\b\\c")));
+    EXPECT_TRUE(CreateFolders("C:\\A\\B\\c"));  // already there, in another letter case
+    EXPECT_TRUE(CreateFolders("C:\\"));
+
+    sandbox_.WriteFile("C:\\file", "x");
+    const FileResult blocked = CreateFolders("C:\\file\\sub");
+    EXPECT_FALSE(blocked);
+    EXPECT_EQ(blocked.reason, "Not a directory");
+}
+
+TEST_F(FileSystem, ReadWholeFileGivesEveryByte) {
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    sandbox_.WriteFile("C:\\x.bin", bytes);
+    EXPECT_EQ(ReadWholeFile("C:\\x.bin"), bytes);
+    sandbox_.WriteFile("C:\\empty", "");
+    EXPECT_EQ(ReadWholeFile("C:\\empty"), "");
+    EXPECT_EQ(ReadWholeFile("C:\\missing"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("C:\\Work"), std::nullopt);
+}
+
+TEST_F(FileSystem, ReplaceFileAtomicallyWritesANewFileOrReplacesTheOldOne) {
+    EXPECT_TRUE(ReplaceFileAtomically("C:\\Work\\new.ini", "first"));
+    EXPECT_EQ(sandbox_.ReadFile("C:\\Work\\new.ini"), "first");
+
+    fs::permissions(sandbox_.Host("C:\\Work\\new.ini"), fs::perms(0640));
+    EXPECT_TRUE(ReplaceFileAtomically("c:\\work\\NEW.ini", "second"));
+    EXPECT_EQ(sandbox_.ReadFile("C:\\Work\\new.ini"), "second");
+    EXPECT_EQ(fs::status(sandbox_.Host("C:\\Work\\new.ini")).permissions(), fs::perms(0640));
+    EXPECT_EQ(NamesIn("C:\\Work"), (std::vector<std::string>{"Sub", "new.ini"}));
+}
+
+TEST_F(FileSystem, ReplacingThroughASymbolicLinkKeepsTheLink) {
+    sandbox_.WriteFile("C:\\real.ini", "old");
+    fs::create_symlink(sandbox_.Host("C:\\real.ini"), sandbox_.Host("C:\\link.ini"));
+    EXPECT_TRUE(ReplaceFileAtomically("C:\\link.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink(sandbox_.Host("C:\\link.ini")));
+    EXPECT_EQ(sandbox_.ReadFile("C:\\real.ini"), "new");
+}
+
+// Failures that hold even for the superuser, who ignores permissions.
+TEST_F(FileSystem, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
+    sandbox_.WriteFile("C:\\Out\\folder.ini\\inside", "");
+    sandbox_.WriteFile("C:\\Out\\file", "old");
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\Out\\folder.ini", "Is a directory"},
+        {"C:\\Out\\file\\x.ini", "Not a directory"},
+        {"C:\\Out\\Missing\\x.ini", "No such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ReplaceFileAtomically(path, "new").reason, reason);
+    }
+    EXPECT_EQ(sandbox_.ReadFile("C:\\Out\\file"), "old");
+    EXPECT_EQ(NamesIn("C:\\Out"), (std::vector<std::string>{"file", "folder.ini"}));
+}
+
+// A file-size limit makes the write itself fail, as a full disk would.
+TEST_F(FileSystem, AWriteThatFailsHalfwayLeavesTheOldFileIntact) {
+    sandbox_.WriteFile("C:\\Out\\x.ini", "old content");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const FileResult result = ReplaceFileAtomically("C:\\Out\\x.ini", "a much longer new content");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "File too large");
+    EXPECT_EQ(sandbox_.ReadFile("C:\\Out\\x.ini"), "old content");
+    EXPECT_EQ(NamesIn("C:\\Out"), std::vector<std::string>{"x.ini"});
+}
+
+TEST_F(FileSystem, CopyFileReplacingCopiesContentAndPermissions) {
+    sandbox_.WriteFile("C:\\a.ini", std::string(200000, 'a'));
+    fs::permissions(sandbox_.Host("C:\\a.ini"), fs::perms(0604));
+    sandbox_.WriteFile("D:\\b.ini", "old");
+    EXPECT_TRUE(CopyFileReplacing("C:\\a.ini", "D:\\b.ini"));
+    EXPECT_EQ(sandbox_.ReadFile("D:\\b.ini"), std::string(200000, 'a'));
+    EXPECT_EQ(fs::status(sandbox_.Host("D:\\b.ini")).permissions(), fs::perms(0604));
+    EXPECT_TRUE(CopyFileReplacing("C:\\a.ini", "C:\\a.ini"));  // onto itself: unchanged
+    EXPECT_EQ(sandbox_.ReadFile("C:\\a.ini"), std::string(200000, 'a'));
+
+    EXPECT_EQ(CopyFileReplacing("C:\\missing.ini", "D:\\b.ini").reason, "No such file or directory");
+    EXPECT_EQ(CopyFileReplacing("C:\\Work", "D:\\b.ini").reason, "Is a directory");
+    EXPECT_EQ(sandbox_.ReadFile("D:\\b.ini"), std::string(200000, 'a'));
+    EXPECT_EQ(NamesIn("D:\\"), std::vector<std::string>{"b.ini"});
+}
+
+}  // namespace

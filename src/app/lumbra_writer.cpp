@@ -173,6 +173,8 @@ WriteResult LumbraProjectManager::WriteProjectFile(const std::string& path, cons
     parms.Rx_Folder = project.Lumbra.SPSReceiverPreplotFolder;
     parms.Fb_Folder = project.Lumbra.AcousticDataFileFolder;
     parms.Output_Folder = project.Lumbra.SPSReceiverPostplotFolder;
+    // A generated project always starts with these matching modes, even should
+    // Lumbra's own defaults for a new project change.
     parms.Source_Matching = 2;
     parms.Transponder_Matching = 0;
     return Write(path, FileVersion, parms);

@@ -19,4 +19,6 @@ ScreenMetrics PrimaryScreen() { return RegisteredScreen().value_or(FallbackScree
 
 void SetPrimaryScreen(const ScreenMetrics& screen) { RegisteredScreen() = screen; }
 
+void ForgetPrimaryScreen() { RegisteredScreen().reset(); }
+
 }  // namespace Platform

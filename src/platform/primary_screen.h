@@ -27,4 +27,8 @@ ScreenMetrics PrimaryScreen();
 
 void SetPrimaryScreen(const ScreenMetrics& screen);
 
+// For a desktop left without any screen (every display disconnected): the
+// stand-in applies again.
+void ForgetPrimaryScreen();
+
 }  // namespace Platform

@@ -96,21 +96,25 @@ TEST(LumbraDefinitions, SetDefaultsReplacesEverythingAnEarlierProjectLeft) {
     EXPECT_FALSE(format.SlopeRange);
 }
 
-TEST(LumbraDefinitions, PrimaryScreenIsFullHdUntilTheDesktopRegistersOne) {
-    const ScreenMetrics fallback = Platform::PrimaryScreen();
-    EXPECT_EQ(1920, fallback.Width);
-    EXPECT_EQ(1080, fallback.Height);
-    EXPECT_EQ(0, fallback.WorkArea.Left);
-    EXPECT_EQ(0, fallback.WorkArea.Top);
-    EXPECT_EQ(1920, fallback.WorkArea.Width);
-    EXPECT_EQ(1080, fallback.WorkArea.Height);
+void ExpectScreen(const ScreenMetrics& expected, const ScreenMetrics& actual) {
+    EXPECT_EQ(expected.Width, actual.Width);
+    EXPECT_EQ(expected.Height, actual.Height);
+    EXPECT_EQ(expected.WorkArea.Left, actual.WorkArea.Left);
+    EXPECT_EQ(expected.WorkArea.Top, actual.WorkArea.Top);
+    EXPECT_EQ(expected.WorkArea.Width, actual.WorkArea.Width);
+    EXPECT_EQ(expected.WorkArea.Height, actual.WorkArea.Height);
+}
 
-    Platform::SetPrimaryScreen({2560, 1440, {0, 40, 2560, 1400}});
-    const ScreenMetrics registered = Platform::PrimaryScreen();
-    EXPECT_EQ(2560, registered.Width);
-    EXPECT_EQ(1440, registered.Height);
-    EXPECT_EQ(40, registered.WorkArea.Top);
-    EXPECT_EQ(1400, registered.WorkArea.Height);
+TEST(LumbraDefinitions, PrimaryScreenIsFullHdWhileTheDesktopHasRegisteredNone) {
+    const ScreenMetrics standIn{1920, 1080, {0, 0, 1920, 1080}};
+    const ScreenMetrics qhd{2560, 1440, {0, 40, 2560, 1400}};
+    ExpectScreen(standIn, Platform::PrimaryScreen());
+
+    Platform::SetPrimaryScreen(qhd);
+    ExpectScreen(qhd, Platform::PrimaryScreen());
+
+    Platform::ForgetPrimaryScreen();
+    ExpectScreen(standIn, Platform::PrimaryScreen());
 }
 
 }  // namespace

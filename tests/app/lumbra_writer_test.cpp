@@ -117,8 +117,8 @@ TEST_F(LumbraWriter, EmptyProjectFoldersAreWrittenAsEmptyValues) {
 
 TEST_F(LumbraWriter, WithoutAScreenTheRegisteredPrimaryScreenSizesTheWindows) {
     Platform::SetPrimaryScreen({2560, 1440, {0, 40, 2560, 1400}});
-
     LumbraProjectManager::WriteProjectFile(ProjectFile, SurveyProject());
+    Platform::ForgetPrimaryScreen();
 
     App::IniSettings store(ProjectFile);
     EXPECT_EQ(50, store.ReadInteger("FORM_SETTINGS", "Wp_Top", 0));

@@ -1,0 +1,33 @@
+#pragma once
+// What the user asked for on the command line, checked in full before
+// anything is opened or saved. Options may stand anywhere after the program
+// name, and "--name=value" is the same as "--name value".
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/project_fields.h"
+
+namespace Cli {
+
+enum class Command { Show, Set, Create, Launch, Version, Help };
+
+// How the questions of a command are answered.
+enum class AnswerMode { Ask, Yes, No };
+
+struct Request {
+    Command command = Command::Help;
+    std::string projectFile;  // as given; empty for the current project
+    AnswerMode overwrite = AnswerMode::Ask;
+    std::vector<Assignment> assignments;  // set
+    int32_t programType = 0;              // launch
+};
+
+// UsageError names the first problem: an unknown command or option, a missing
+// or surplus argument, an option the command does not take, an unknown field
+// or program, a value of the wrong kind. "--help" anywhere asks for the help,
+// else "--version" for the version.
+Request ParseArguments(const std::vector<std::string>& arguments);
+
+}  // namespace Cli

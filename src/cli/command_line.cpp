@@ -1,0 +1,95 @@
+#include "cli/command_line.h"
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "cli/terminal_presenter.h"
+#include "cli/usage_error.h"
+#include "gui/main_form_controller.h"
+#include "platform/drive_map.h"
+#include "platform/file_system.h"
+#include "utils/version.h"
+
+namespace Cli {
+namespace {
+
+constexpr const char* HelpText =
+    "Usage: corvane [COMMAND] [OPTIONS]\n"
+    "Without a command, corvane starts the desktop program.\n"
+    "\n"
+    "Commands:\n"
+    "  show [--project FILE]              print the project's fields, one Field=Value line each\n"
+    "  set [--project FILE] Field=Value...\n"
+    "                                     change fields as the main window does, then save the project\n"
+    "  create [--project FILE] [--overwrite ask|yes|no]\n"
+    "                                     create the project files of every ticked program\n"
+    "  launch [--project FILE] PROGRAM    start a companion program with the project\n"
+    "  --version                          print the version\n"
+    "  --help                             print this help\n"
+    "\n"
+    "Options:\n"
+    "  --project FILE          open this Corvane project file first; it becomes the current\n"
+    "                          project. Without it the current project is used.\n"
+    "  --overwrite ask|yes|no  how to answer when a project file exists: ask on the terminal\n"
+    "                          (the default; no without a terminal), or always yes or no.\n"
+    "\n"
+    "Fields: Name, Type (an acquisition system's name or id), Folder, and Program.Field\n"
+    "for the programs' pages, for example Tessaly.Use, Orvello.SeqStart, Wenlow.CRSCode;\n"
+    "corvane show lists them all. Booleans are 1, 0, true or false.\n"
+    "\n"
+    "Programs: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow, Hollin.\n"
+    "\n"
+    "Exit status: 0 done; 1 a project file was not written or the program did not start;\n"
+    "2 bad input.\n";
+
+bool IsWindowsPath(const std::string& path) {
+    return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+}
+
+// The Windows path of the project file the user named; it must exist.
+std::string ProjectFileOf(const std::string& given) {
+    std::error_code error;
+    const std::string path =
+        IsWindowsPath(given) ? given : Platform::FromHostPath(std::filesystem::absolute(given, error));
+    if (!Platform::FileExists(path)) throw UsageError("project file not found: " + given);
+    return path;
+}
+
+int RunOnProject(const Request& request, const Terminal& terminal) {
+    const std::string projectFile = request.projectFile.empty() ? "" : ProjectFileOf(request.projectFile);
+    TerminalPresenter presenter(terminal, request.overwrite);
+    Gui::MainFormController controller;
+    if (!projectFile.empty()) controller.OpenProject(projectFile);
+    switch (request.command) {
+        case Command::Show: terminal.out << FieldLines(controller.GetProjectParms()); return exitDone;
+        case Command::Set:
+            ApplyAssignments(controller, request.assignments);
+            terminal.out << controller.SaveProject() << "\n";
+            return exitDone;
+        case Command::Create: return controller.CreateProjectFiles() ? exitDone : exitNotDone;
+        case Command::Launch: return controller.LaunchProgram(request.programType) ? exitDone : exitNotDone;
+        default: return exitUsageError;
+    }
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments, const Terminal& terminal) {
+    try {
+        const Request request = ParseArguments(arguments);
+        switch (request.command) {
+            case Command::Help: terminal.out << HelpText; return exitDone;
+            case Command::Version:
+                terminal.out << Utils::ProductName() << " " << Utils::ProductVersion() << "\n";
+                return exitDone;
+            default: return RunOnProject(request, terminal);
+        }
+    } catch (const UsageError& error) {
+        terminal.err << "corvane: " << error.what() << "\n";
+        return exitUsageError;
+    }
+}
+
+}  // namespace Cli

@@ -1,0 +1,94 @@
+#include "cli/terminal_presenter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace Cli {
+namespace {
+
+const char* Caption(Gui::MessageKind kind) {
+    switch (kind) {
+        case Gui::MessageKind::Information: return "Information";
+        case Gui::MessageKind::Warning: return "Warning";
+        case Gui::MessageKind::Error: return "Error";
+    }
+    return "";
+}
+
+bool Offers(const std::vector<int>& offered, int button) {
+    return std::find(offered.begin(), offered.end(), button) != offered.end();
+}
+
+int SafeAnswer(const std::vector<int>& offered) {
+    if (Offers(offered, Gui::idCancel)) return Gui::idCancel;
+    if (Offers(offered, Gui::idNo)) return Gui::idNo;
+    return offered.front();
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The offered button named by reply (its caption or the caption's first letter), or 0.
+int ButtonNamed(const std::vector<int>& offered, const std::string& reply) {
+    const std::string wanted = Lower(Trimmed(reply));
+    for (int button : offered) {
+        const std::string caption = Lower(Gui::ButtonCaption(button));
+        if (!wanted.empty() && (wanted == caption || wanted == caption.substr(0, 1))) return button;
+    }
+    return 0;
+}
+
+std::string Choices(const std::vector<int>& offered) {
+    std::string choices;
+    for (int button : offered) choices += (choices.empty() ? "" : "/") + Gui::ButtonCaption(button);
+    return choices;
+}
+
+}  // namespace
+
+TerminalPresenter::TerminalPresenter(const Terminal& terminal, AnswerMode answers)
+    : terminal_(terminal), answers_(answers) {
+    Gui::SetMessagePresenter(this);
+}
+
+TerminalPresenter::~TerminalPresenter() { Gui::SetMessagePresenter(nullptr); }
+
+int TerminalPresenter::Present(Gui::MessageKind kind, const std::string& text, int buttons) {
+    std::ostream& stream = kind == Gui::MessageKind::Information ? terminal_.out : terminal_.err;
+    stream << Caption(kind) << ": " << text << "\n";
+    const std::vector<int> offered = Gui::ButtonsOf(buttons);
+    if (offered.size() == 1) return offered.front();
+    if (answers_ == AnswerMode::Ask && terminal_.interactive) return AskOnTerminal(stream, offered);
+    int answer = SafeAnswer(offered);
+    if (answers_ == AnswerMode::Yes && Offers(offered, Gui::idYes)) answer = Gui::idYes;
+    if (answers_ == AnswerMode::No && Offers(offered, Gui::idNo)) answer = Gui::idNo;
+    stream << Choices(offered) << "? " << Gui::ButtonCaption(answer) << "\n";
+    return answer;
+}
+
+int TerminalPresenter::AskOnTerminal(std::ostream& stream, const std::vector<int>& offered) const {
+    std::string reply;
+    while (true) {
+        stream << Choices(offered) << "? " << std::flush;
+        if (!std::getline(terminal_.in, reply)) {
+            const int answer = SafeAnswer(offered);
+            stream << Gui::ButtonCaption(answer) << "\n";
+            return answer;
+        }
+        if (const int button = ButtonNamed(offered, reply)) return button;
+    }
+}
+
+}  // namespace Cli

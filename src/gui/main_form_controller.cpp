@@ -1,0 +1,120 @@
+#include "gui/main_form_controller.h"
+
+#include "app/settings.h"
+#include "gui/main_form_derivations.h"
+#include "gui/message_boxes.h"
+#include "platform/file_system.h"
+
+namespace Gui {
+namespace {
+
+// A project file that has gone since it was last opened gives the default
+// project rather than an empty, nameless one.
+bool IsOpenable(const std::string& path) { return !path.empty() && Platform::FileExists(path); }
+
+}  // namespace
+
+MainFormController::MainFormController() {
+    const std::string current = App::Settings().CurrentProject();
+    if (IsOpenable(current))
+        OpenProject(current);
+    else
+        LoadDefaultProject();
+}
+
+void MainFormController::LoadDefaultProject() {
+    project_ = App::ProjectParms{};
+    project_.Details.Folder = App::Settings().DefaultProjectPath();
+}
+
+void MainFormController::NewProject() {
+    if (modified_) {
+        const int answer = ShowWarning(
+            "Current project has been changed, would you like to save it before creating a new one?", mbYesNoCancel);
+        if (answer == idYes)
+            SaveProject();
+        else if (answer != idNo)
+            return;
+    }
+    LoadDefaultProject();
+    modified_ = true;
+}
+
+bool MainFormController::OpenProject(const std::string& path) {
+    if (!IsOpenable(path)) {
+        ShowError("Unable to find file:\n\n" + path);
+        return false;
+    }
+    projectManager_.LoadProject(path, project_);
+    modified_ = false;
+    App::Settings().SetCurrentProject(path);
+    return true;
+}
+
+std::string MainFormController::SaveProject() {
+    const std::string path = projectManager_.SaveProject(project_);
+    modified_ = false;
+    App::Settings().SetCurrentProject(path);
+    return path;
+}
+
+bool MainFormController::QuerySaveChanges() {
+    if (!modified_) return true;
+    const int answer = ShowWarning("Current project has been changed, would you like to save it now?", mbYesNoCancel);
+    if (answer == idYes) SaveProject();
+    return answer == idYes || answer == idNo;
+}
+
+void MainFormController::SetProjectDetails(const App::ProjectDetails& details) {
+    ApplyProjectDetails(project_, details);
+    modified_ = true;
+}
+
+void MainFormController::SetTessalyParms(const App::ProjectTessaly& tessaly) {
+    ApplyTessalyParms(project_, tessaly);
+    modified_ = true;
+}
+
+void MainFormController::SetOrvelloParms(const App::ProjectOrvello& orvello) {
+    project_.Orvello = orvello;
+    modified_ = true;
+}
+
+void MainFormController::SetLumbraParms(const App::ProjectLumbra& lumbra) {
+    ApplyLumbraParms(project_, lumbra);
+    modified_ = true;
+}
+
+void MainFormController::SetKestrinParms(const App::ProjectKestrin& kestrin) {
+    project_.Kestrin = kestrin;
+    modified_ = true;
+}
+
+void MainFormController::SetDraymorParms(const App::ProjectDraymor& draymor) {
+    project_.Draymor = draymor;
+    modified_ = true;
+}
+
+void MainFormController::SetWenlowParms(const App::ProjectWenlow& wenlow) {
+    project_.Wenlow = wenlow;
+    modified_ = true;
+}
+
+void MainFormController::SetProgramUsed(int32_t programType, bool used) {
+    switch (programType) {
+        case App::ptTessaly: project_.Tessaly.Use = used; break;
+        case App::ptOrvello: project_.Orvello.Use = used; break;
+        case App::ptLumbra: project_.Lumbra.Use = used; break;
+        case App::ptKestrin: project_.Kestrin.Use = used; break;
+        case App::ptDraymor: project_.Draymor.Use = used; break;
+        case App::ptWenlow: project_.Wenlow.Use = used; break;
+        default: break;
+    }
+    modified_ = true;
+}
+
+std::string MainFormController::GetProjectFilePath() const {
+    return projectManager_.ProjectFilePath(project_.Details.Name);
+}
+
+}  // namespace Gui

@@ -1,0 +1,105 @@
+#pragma once
+// Gui::MainFormController: the integrated project the main window shows and
+// every command of the main window. It holds no window code and never calls
+// its view: the window calls it, then redraws itself from GetProjectParms.
+// Every message goes through the message boxes; each operation that needs the
+// application settings opens them for itself, and they are saved when it ends.
+//
+// The project-level commands live in main_form_controller.cpp, the commands on
+// companion programs in main_form_programs.cpp, the rules that keep the option
+// pages in step in main_form_derivations.cpp. Commands that need another
+// window (options, about box, update check) are added beside them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/project_manager.h"
+#include "app/project_parms.h"
+#include "gui/controller_base.h"
+#include "gui/main_form_view.h"
+
+namespace App {
+class Settings;
+}
+
+namespace Gui {
+
+class MainFormController : public ControllerBase<MainFormView> {
+public:
+    // Opens the current project of the settings; the default project when
+    // there is none or its file is gone.
+    MainFormController();
+
+    // --- Project commands ---------------------------------------------------
+    // A new project's defaults with the settings' default project folder. No
+    // folder is derived; the modified flag stays as it was.
+    void LoadDefaultProject();
+    // Asks to save unsaved changes first (Yes, No, Cancel); Cancel keeps the
+    // current project. A new project counts as modified.
+    void NewProject();
+    // Reads path into the current record (fields the file leaves alone keep
+    // their values) and makes it the current project. A missing file is
+    // reported and leaves everything as it was: false. No question is asked;
+    // callers that need one call QuerySaveChanges first.
+    bool OpenProject(const std::string& path);
+    // Writes the project file at GetProjectFilePath, makes it the current
+    // project and returns its path.
+    std::string SaveProject();
+    // True when the command that asks may go on: nothing unsaved, or the user
+    // answered Yes (saved) or No. Cancel gives false.
+    bool QuerySaveChanges();
+
+    // --- Option pages: each takes over one page and marks the project modified.
+    void SetProjectDetails(const App::ProjectDetails& details);
+    void SetTessalyParms(const App::ProjectTessaly& tessaly);
+    void SetOrvelloParms(const App::ProjectOrvello& orvello);
+    void SetLumbraParms(const App::ProjectLumbra& lumbra);
+    void SetKestrinParms(const App::ProjectKestrin& kestrin);
+    void SetDraymorParms(const App::ProjectDraymor& draymor);
+    void SetWenlowParms(const App::ProjectWenlow& wenlow);
+    // Ticks or unticks program type 1 to 6; other types change nothing but
+    // still mark the project modified.
+    void SetProgramUsed(int32_t programType, bool used);
+
+    // --- Queries ------------------------------------------------------------
+    App::ProjectParms GetProjectParms() const { return project_; }
+    std::string GetProjectName() const { return project_.Details.Name; }
+    // The file SaveProject writes.
+    std::string GetProjectFilePath() const;
+    // The project has changes that are not in its project file.
+    bool IsModified() const { return modified_; }
+
+    // --- Companion programs -------------------------------------------------
+    // "Create Project Files": refuses without a project folder, else saves the
+    // project, writes every ticked program's project file and the data
+    // folders, and warns about each ticked program whose executable is
+    // missing. True when every ticked program's file was written.
+    bool CreateProjectFiles();
+    // Starts the program in its installation folder with one argument: the
+    // path of its project file (Tessaly, Orvello, Lumbra, Kestrin) or the
+    // project name (Draymor, Wenlow); none for Hollin or a nameless project.
+    // Asks to save unsaved changes first. True when the program was started.
+    bool LaunchProgram(int32_t programType);
+    void ViewUserManual(int32_t programType);
+    void ViewReleaseNotes(int32_t programType);
+    void OpenInstallationFolder(int32_t programType);
+    // Opens the project folder; nothing is checked or reported.
+    void OpenProjectFolder();
+
+    // --- Other windows (main_form_controller_dialogs.cpp) -------------------
+    // The Options dialog, modal, on the application settings opened for it.
+    void ShowOptions();
+    // The about box, modal, titled caption.
+    void ShowAbout(const std::string& caption);
+
+private:
+    std::vector<std::string> LaunchArguments(int32_t programType, const std::string& programFolder) const;
+    void WarnAboutMissingPrograms(const App::Settings& settings) const;
+
+    App::ProjectParms project_;
+    bool modified_ = false;
+    App::ProjectManager projectManager_;
+};
+
+}  // namespace Gui

@@ -1,0 +1,32 @@
+#pragma once
+// How one option page of the main window keeps the others in step: the
+// default data folders that follow from the project folder and acquisition
+// system, and the folders one companion program hands on to the next. Only
+// names in the record change; nothing is created on disk.
+//
+// Every rule compares the new value with the current one as exact text, so a
+// value the user typed survives until the value it follows from changes.
+// Folders are joined with a single "\", so a folder ending in one gives a
+// doubled separator, which Windows reads as one.
+
+#include "app/project_parms.h"
+
+namespace Gui {
+
+// Stores the details. Lumbra is ticked exactly for node receiver systems,
+// on every call. A new folder derives every data folder under it; a new
+// folder or type derives Tessaly's output folder (SPS Source for node source
+// systems, SPS Pinger Positions for receiver systems, else P1), which Orvello
+// and Kestrin take as their own, and for receiver systems the acoustic and
+// Lumbra folders.
+void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& details);
+
+// Stores the page. A new output folder becomes Lumbra's pinger SPS folder,
+// Orvello's project folder and Kestrin's source folder; a new acoustic output
+// folder becomes Lumbra's acoustic data folder.
+void ApplyTessalyParms(App::ProjectParms& project, const App::ProjectTessaly& tessaly);
+
+// Stores the page. A new receiver postplot folder becomes Kestrin's receiver folder.
+void ApplyLumbraParms(App::ProjectParms& project, const App::ProjectLumbra& lumbra);
+
+}  // namespace Gui

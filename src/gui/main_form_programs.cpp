@@ -1,0 +1,120 @@
+// The main window's commands on the companion programs: creating their
+// project files, starting them, and opening their documents and folders.
+
+#include "app/settings.h"
+#include "gui/main_form_controller.h"
+#include "gui/message_boxes.h"
+#include "platform/file_system.h"
+#include "platform/path_text.h"
+#include "platform/process.h"
+#include "utils/shell.h"
+
+namespace Gui {
+namespace {
+
+struct TickedProgram {
+    int32_t type;
+    bool used;
+};
+
+// The order in which generation writes the files and the missing programs are named.
+std::vector<TickedProgram> GenerationOrder(const App::ProjectParms& project) {
+    return {{App::ptTessaly, project.Tessaly.Use}, {App::ptOrvello, project.Orvello.Use},
+            {App::ptKestrin, project.Kestrin.Use}, {App::ptLumbra, project.Lumbra.Use},
+            {App::ptDraymor, project.Draymor.Use}, {App::ptWenlow, project.Wenlow.Use}};
+}
+
+std::string BaseNameOf(const std::string& path) {
+    return Platform::ChangeFileExt(Platform::ExtractFileName(path), "");
+}
+
+void ReportOpenFailure(const std::string& target, const Platform::FileResult& opened) {
+    if (!opened) ShowError("Unable to open:\n\n    " + target + "\n\n" + opened.reason);
+}
+
+void OpenDocument(const std::string& path) {
+    if (!Platform::FileExists(path)) {
+        ShowWarning("Unable to find file:\n\n" + path);
+        return;
+    }
+    ReportOpenFailure(path, Utils::ShellOpen(path));
+}
+
+}  // namespace
+
+bool MainFormController::CreateProjectFiles() {
+    if (project_.Details.Folder.empty()) {
+        ShowWarning("Please specify a project folder.");
+        return false;
+    }
+    SaveProject();
+    const App::Settings settings;
+    const bool allWritten = projectManager_.CreateProjectFiles(project_, settings.AllProgramFolders());
+    WarnAboutMissingPrograms(settings);
+    return allWritten;
+}
+
+void MainFormController::WarnAboutMissingPrograms(const App::Settings& settings) const {
+    for (const TickedProgram& program : GenerationOrder(project_)) {
+        if (!program.used) continue;
+        const std::string executable = settings.ProgramExePath(program.type);
+        if (Platform::FileExists(executable)) continue;
+        ShowWarning("Unable to find " + App::ProgramName(program.type) + " in:\n\n" + executable +
+                    "\n\nPlease check your settings or download the program from the Quillfen website.");
+    }
+}
+
+bool MainFormController::LaunchProgram(int32_t programType) {
+    if (!QuerySaveChanges()) return false;
+    const App::Settings settings;
+    const std::string folder = settings.ProgramFolder(programType);
+    const std::string executable = settings.ProgramExePath(programType);
+    const std::string program = BaseNameOf(executable);
+    if (!Platform::FileExists(executable)) {
+        ShowError("Unable to find " + program + " at:\n\n    " + executable + "\n\nPlease check that " + program +
+                  " is installed and that the path in \"Tools/Options\" is set correctly.");
+        return false;
+    }
+    const auto started = Platform::StartProgram(executable, folder, LaunchArguments(programType, folder));
+    if (!started) ShowError("Unable to start " + program + ":\n\n    " + executable + "\n\n" + started.reason);
+    return started.ok;
+}
+
+// The argument goes to the program as one argument of its own, so a project
+// name holding a double quote or blanks reaches it unchanged.
+std::vector<std::string> MainFormController::LaunchArguments(int32_t programType,
+                                                             const std::string& programFolder) const {
+    if (project_.Details.Name.empty()) return {};
+    switch (programType) {
+        case App::ptTessaly: return {projectManager_.TessalyFilePath(project_, programFolder)};
+        case App::ptOrvello: return {projectManager_.OrvelloFilePath(project_, programFolder)};
+        case App::ptLumbra: return {projectManager_.LumbraFilePath(project_, programFolder)};
+        case App::ptKestrin: return {projectManager_.KestrinFilePath(project_, programFolder)};
+        case App::ptDraymor:
+        case App::ptWenlow: return {project_.Details.Name};
+        default: return {};
+    }
+}
+
+void MainFormController::ViewUserManual(int32_t programType) {
+    const std::string folder = App::Settings().ProgramFolder(programType);
+    OpenDocument(folder + "\\Manual\\" + App::ProgramName(programType) + "_Manual.pdf");
+}
+
+void MainFormController::ViewReleaseNotes(int32_t programType) {
+    const std::string folder = App::Settings().ProgramFolder(programType);
+    OpenDocument(folder + "\\" + App::ProgramName(programType) + "_Release.pdf");
+}
+
+void MainFormController::OpenInstallationFolder(int32_t programType) {
+    const std::string folder = App::Settings().ProgramFolder(programType);
+    if (!Platform::FolderExists(folder)) {
+        ShowWarning("Unable to find folder:\n\n" + folder);
+        return;
+    }
+    ReportOpenFailure(folder, Utils::ShellOpen(folder));
+}
+
+void MainFormController::OpenProjectFolder() { Utils::ShellOpen(project_.Details.Folder); }
+
+}  // namespace Gui

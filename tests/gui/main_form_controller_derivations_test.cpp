@@ -1,0 +1,191 @@
+// How the option pages keep each other in step: the folders derived from the
+// project folder and acquisition system, and the folders copied from one
+// program to another. Each case starts from a project whose every text field
+// holds a value the user typed, and names exactly the fields that change.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/project_manager.h"
+#include "cli/project_fields.h"
+#include "gui/main_form_controller.h"
+#include "gui/main_form_fixture.h"
+
+namespace {
+
+using Gui::MainFormController;
+using Lines = std::vector<std::string>;
+
+Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Opens a project in D:\Old whose every other text field is "U:\<field>".
+void OpenTypedProject(MainFormController& controller, int32_t type) {
+    App::ProjectParms typed;
+    for (const Cli::ProjectField& field : Cli::ProjectFields())
+        if (*field.expected == '\0') field.write(typed, std::string("U:\\") + field.name);
+    typed.Details = {"Typed", type, "D:\\Old"};
+    typed.Lumbra.Use = true;  // so that its folders are read back
+    ASSERT_TRUE(controller.OpenProject(App::ProjectManager().SaveProject(typed)));
+}
+
+Lines DataFolders(const std::string& f) {
+    return {"Tessaly.P2Folder=" + f + "\\P2",
+            "Tessaly.DatabaseFolder=" + f + "\\Tessaly Database 001",
+            "Tessaly.ReportsFolder=" + f + "\\Reports",
+            "Kestrin.ReceiverFolder=" + f + "\\SPS Receiver Postplot",
+            "Kestrin.RelationalFolder=" + f + "\\SPS Relation",
+            "Kestrin.AuxiliaryFolder=" + f + "\\SPS Auxiliary",
+            "Kestrin.CompareReportFolder=" + f + "\\Comparison Reports",
+            "Kestrin.ScanReportFile=" + f + "\\Scan Reports\\scan_report.txt",
+            "Draymor.SEGYFolder=" + f + "\\SEGY",
+            "Draymor.OutputFolder=" + f + "\\FBPicks",
+            "Wenlow.WorkFolder=" + f + "\\Wenlow",
+            "Wenlow.StationFile=" + f + "\\Wenlow\\stations.stn"};
+}
+
+Lines OutputFolder(const std::string& output) {
+    return {"Tessaly.OutputFolder=" + output, "Orvello.ProjectFolder=" + output, "Kestrin.SourceFolder=" + output};
+}
+
+Lines NodeFolders(const std::string& f, const std::string& output) {
+    return {"Tessaly.AcousticOutputFolder=" + f + "\\Acoustic Data",
+            "Lumbra.SourcePingerSPSFolder=" + output,
+            "Lumbra.SPSReceiverPreplotFolder=" + f + "\\SPS Receiver Preplot",
+            "Lumbra.SPSReceiverPostplotFolder=" + f + "\\SPS Receiver Postplot",
+            "Lumbra.AcousticDataFileFolder=" + f + "\\Acoustic Data"};
+}
+
+class Derivations : public Testing::MainFormTest {};
+
+TEST_F(Derivations, ProjectDetailsDeriveFoldersFromWhatChanged) {
+    struct Case {
+        const char* what;
+        int32_t startType;
+        App::ProjectDetails details;
+        Lines changes;
+    };
+    const Case cases[] = {
+        {"a new name alone derives nothing; Lumbra still follows the type", 0, {"Renamed", 0, "D:\\Old"},
+         {"Name=Renamed", "Lumbra.Use=0"}},
+        {"the same details again change nothing for a receiver system", 7, {"Typed", 7, "D:\\Old"}, {}},
+        {"the same details again untick Lumbra for a plain system", 0, {"Typed", 0, "D:\\Old"}, {"Lumbra.Use=0"}},
+        {"a new folder for a plain system", 0, {"Typed", 0, "D:\\New"},
+         Lines{"Folder=D:\\New", "Lumbra.Use=0"} + DataFolders("D:\\New") + OutputFolder("D:\\New\\P1")},
+        {"a new folder for a receiver system", 0, {"Typed", 10, "D:\\New"},
+         Lines{"Type=TRIGGERFISH OBS RECEIVER", "Folder=D:\\New", "Lumbra.Use=1"} + DataFolders("D:\\New") +
+             OutputFolder("D:\\New\\SPS Pinger Positions") + NodeFolders("D:\\New", "D:\\New\\SPS Pinger Positions")},
+        {"a new folder for a source system", 0, {"Typed", 12, "D:\\New"},
+         Lines{"Type=SEAPRONAV OBS SOURCE", "Folder=D:\\New", "Lumbra.Use=0"} + DataFolders("D:\\New") +
+             OutputFolder("D:\\New\\SPS Source")},
+        {"a new receiver type in the same folder", 0, {"Typed", 19, "D:\\Old"},
+         Lines{"Type=DOLPHIN OBS RECEIVER", "Lumbra.Use=1"} + OutputFolder("D:\\Old\\SPS Pinger Positions") +
+             NodeFolders("D:\\Old", "D:\\Old\\SPS Pinger Positions")},
+        {"a receiver type changed to a plain one keeps the node folders", 7, {"Typed", 16, "D:\\Old"},
+         Lines{"Type=GATOR ROV", "Lumbra.Use=0"} + OutputFolder("D:\\Old\\P1")},
+        {"a folder ending in a backslash doubles it", 0, {"Typed", 0, "D:\\New\\"},
+         Lines{"Folder=D:\\New\\", "Lumbra.Use=0"} + DataFolders("D:\\New\\") + OutputFolder("D:\\New\\\\P1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainFormController controller;
+        OpenTypedProject(controller, c.startType);
+        const std::string before = Cli::FieldLines(controller.GetProjectParms());
+        controller.SetProjectDetails(c.details);
+        Testing::ExpectSameFields(Cli::FieldLines(controller.GetProjectParms()), Testing::WithLines(before, c.changes));
+        EXPECT_TRUE(controller.IsModified());
+    }
+}
+
+TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
+    struct Case {
+        const char* what;
+        std::function<void(MainFormController&)> edit;
+        Lines changes;
+    };
+    const Case cases[] = {
+        {"Tessaly's output folder goes to Orvello, Kestrin and Lumbra",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Tessaly;
+             page.OutputFolder = "E:\\Out";
+             c.SetTessalyParms(page);
+         },
+         {"Tessaly.OutputFolder=E:\\Out", "Lumbra.SourcePingerSPSFolder=E:\\Out", "Orvello.ProjectFolder=E:\\Out",
+          "Kestrin.SourceFolder=E:\\Out"}},
+        {"Tessaly's acoustic folder goes to Lumbra",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Tessaly;
+             page.AcousticOutputFolder = "E:\\Acoustic";
+             c.SetTessalyParms(page);
+         },
+         {"Tessaly.AcousticOutputFolder=E:\\Acoustic", "Lumbra.AcousticDataFileFolder=E:\\Acoustic"}},
+        {"Tessaly's other values stay on its page",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Tessaly;
+             page.Use = false;
+             page.P2Folder = "E:\\P2";
+             page.SPSLineNumStart = 4;
+             c.SetTessalyParms(page);
+         },
+         {"Tessaly.Use=0", "Tessaly.P2Folder=E:\\P2", "Tessaly.SPSLineNumStart=4"}},
+        {"Lumbra's receiver postplot folder goes to Kestrin",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Lumbra;
+             page.SPSReceiverPostplotFolder = "E:\\Post";
+             c.SetLumbraParms(page);
+         },
+         {"Lumbra.SPSReceiverPostplotFolder=E:\\Post", "Kestrin.ReceiverFolder=E:\\Post"}},
+        {"Lumbra's other values stay on its page",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Lumbra;
+             page.SPSReceiverPreplotFolder = "E:\\Pre";
+             page.SourcePingerSPSFolder = "E:\\Pinger";
+             c.SetLumbraParms(page);
+         },
+         {"Lumbra.SPSReceiverPreplotFolder=E:\\Pre", "Lumbra.SourcePingerSPSFolder=E:\\Pinger"}},
+        {"Orvello's page is taken as it is",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Orvello;
+             page.ProjectFolder = "E:\\Orvello";
+             page.SeqFromRight = false;
+             c.SetOrvelloParms(page);
+         },
+         {"Orvello.ProjectFolder=E:\\Orvello", "Orvello.SeqFromRight=0"}},
+        {"Kestrin's source folder does not go back to Tessaly",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Kestrin;
+             page.SourceFolder = "E:\\Source";
+             c.SetKestrinParms(page);
+         },
+         {"Kestrin.SourceFolder=E:\\Source"}},
+        {"Draymor's page is taken as it is",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Draymor;
+             page.SEGYFolder = "E:\\SEGY";
+             c.SetDraymorParms(page);
+         },
+         {"Draymor.SEGYFolder=E:\\SEGY"}},
+        {"Wenlow's station file does not follow its work folder",
+         [](MainFormController& c) {
+             auto page = c.GetProjectParms().Wenlow;
+             page.WorkFolder = "E:\\Wenlow";
+             page.CRSCode = 32631;
+             c.SetWenlowParms(page);
+         },
+         {"Wenlow.WorkFolder=E:\\Wenlow", "Wenlow.CRSCode=32631"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainFormController controller;
+        OpenTypedProject(controller, 7);
+        const std::string before = Cli::FieldLines(controller.GetProjectParms());
+        c.edit(controller);
+        Testing::ExpectSameFields(Cli::FieldLines(controller.GetProjectParms()), Testing::WithLines(before, c.changes));
+        EXPECT_TRUE(controller.IsModified());
+    }
+}
+
+}  // namespace

@@ -80,7 +80,12 @@ TEST_F(SettingsFile, SomeSettersSaveAtOnceTheOthersAtTheEnd) {
          "DefaultProjectPath=D:\\Surveys", true},
         {"program folder", [](App::Settings& s) { s.SetProgramFolder(App::ptDraymor, "D:\\Draymor"); },
          "Draymor=D:\\Draymor", true},
-        {"program folders", [](App::Settings& s) { s.SetProgramFolders({.Hollin = "D:\\Hollin"}); },
+        {"program folders",
+         [](App::Settings& s) {
+             App::ProgramFolders folders;
+             folders.Hollin = "D:\\Hollin";
+             s.SetProgramFolders(folders);
+         },
          "Hollin=D:\\Hollin", true},
         {"window position", [](App::Settings& s) { s.SetMainWindowPosition(-8, 1930); }, "Left=1930", true},
         {"slim view", [](App::Settings& s) { s.SetSlimView(true); }, "SlimView=1", true},

@@ -70,8 +70,9 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 // Writes bytes as the new content of path so that a crash at any moment leaves
 // either the old file or the new one, never a mix: a temporary file in the
 // same folder is written, flushed and synced, then renamed over the target.
-// The file keeps its permissions (a new file gets the default ones); a target
-// that is a symbolic link has the file it points to replaced.
+// The file keeps its permissions (a new file gets the default ones); a file
+// the user may not write (read-only) is refused; a target that is a symbolic
+// link has the file it points to replaced.
 // On failure the old file is untouched and the temporary file is gone.
 FileResult ReplaceFileAtomically(std::string_view path, std::string_view bytes);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -192,6 +193,16 @@ TEST_F(FileSystem, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
     }
     EXPECT_EQ(sandbox_.ReadFile("C:\\Out\\file"), "old");
     EXPECT_EQ(NamesIn("C:\\Out"), (std::vector<std::string>{"file", "folder.ini"}));
+}
+
+TEST_F(FileSystem, AReadOnlyFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    sandbox_.WriteFile("C:\\Out\\x.ini", "old");
+    fs::permissions(sandbox_.Host("C:\\Out\\x.ini"), fs::perms(0444));
+    EXPECT_EQ(ReplaceFileAtomically("C:\\Out\\x.ini", "new").reason, "Permission denied");
+    EXPECT_EQ(CopyFileReplacing("C:\\Work\\..\\Out\\x.ini", "C:\\Out\\x.ini").reason, "Permission denied");
+    EXPECT_EQ(sandbox_.ReadFile("C:\\Out\\x.ini"), "old");
+    EXPECT_EQ(NamesIn("C:\\Out"), std::vector<std::string>{"x.ini"});
 }
 
 // A file-size limit makes the write itself fail, as a full disk would.

@@ -79,6 +79,10 @@ FileResult ReplaceHostFile(const fs::path& target, std::optional<mode_t> mode,
     const fs::path folder = file.parent_path();
     struct stat old {};
     const bool replacing = stat(file.c_str(), &old) == 0;
+    // A file the user may not write keeps its content, as on Windows, even
+    // though the folder would allow it to be renamed over.
+    if (replacing && !S_ISDIR(old.st_mode) && access(file.c_str(), W_OK) != 0)
+        return FileResult::Failure(ErrorText(errno));
     fs::path temporary;
     const int descriptor = CreateTemporaryFile(folder, temporary);
     if (descriptor < 0) return FileResult::Failure(ErrorText(errno));

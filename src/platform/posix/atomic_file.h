@@ -16,7 +16,8 @@ namespace Platform::Posix {
 // returns false with errno set when it fails), syncs it, renames it over
 // target and syncs the folder. The new file gets mode when given, else the
 // permissions and owner of the file it replaces (a new file: the defaults).
-// On failure nothing is left behind and an existing target is untouched.
+// A target the user may not write is refused. On failure nothing is left
+// behind and an existing target is untouched.
 FileResult ReplaceHostFile(const std::filesystem::path& target, std::optional<mode_t> mode,
                            const std::function<bool(int descriptor)>& fill);
 

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for wine and xdg-open on a PATH of their own, in a sandbox: each
 // records its working folder and then every argument in brackets, one a line,
-// in <handler>.txt beside it. PATH is restored when the object ends.
+// in <handler>.txt beside it. PATH holds nothing else, so that a handler
+// removed by a test is missing rather than found elsewhere on the machine;
+// PATH is restored when the object ends.
 
 #include <chrono>
 #include <cstdlib>
@@ -25,10 +27,10 @@ public:
             const auto script = bin_ / handler;
             const auto record = RecordFile(handler);
             std::ofstream(script) << "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > \"" << record.string()
-                                  << ".tmp\"\nmv \"" << record.string() << ".tmp\" \"" << record.string() << "\"\n";
+                                  << ".tmp\"\n/bin/mv \"" << record.string() << ".tmp\" \"" << record.string() << "\"\n";
             std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         }
-        setenv("PATH", (bin_.string() + ":/usr/bin:/bin").c_str(), 1);
+        setenv("PATH", bin_.c_str(), 1);
     }
     ~FakeHandlers() { setenv("PATH", savedPath_.c_str(), 1); }
     FakeHandlers(const FakeHandlers&) = delete;

@@ -1,0 +1,206 @@
+// The command line run in-process on a sandboxed installation.
+
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "gui/main_form_fixture.h"
+#include "platform/file_system.h"
+#include "platform/path_text.h"
+#include "support/fake_handlers.h"
+#include "utils/application.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class CommandLine : public Testing::MainFormTest {
+protected:
+    Outcome Run(const std::vector<std::string>& arguments, const std::string& input = "", bool interactive = false) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int status = Cli::RunCommandLine(arguments, {in, out, err, interactive});
+        return {status, out.str(), err.str()};
+    }
+
+    std::string Show() {
+        const Outcome shown = Run({"show"});
+        EXPECT_EQ(shown.status, Cli::exitDone);
+        return shown.out;
+    }
+
+    static void ExpectLines(const std::string& shown, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) EXPECT_NE(shown.find("\n" + line + "\n"), std::string::npos) << line;
+    }
+};
+
+TEST_F(CommandLine, VersionAndHelp) {
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Corvane 1.25\n");
+    for (const auto& arguments : {std::vector<std::string>{"--help"}, {"set", "Name=x", "--help"}}) {
+        const Outcome help = Run(arguments);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.starts_with("Usage: corvane")) << help.out;
+        EXPECT_EQ(help.err, "");
+    }
+    EXPECT_FALSE(sandbox.Exists("C:\\Corvane\\Project")) << "neither opens a project";
+}
+
+TEST_F(CommandLine, ShowPrintsEveryFieldOfTheProject) {
+    App::Settings().SetDefaultProjectPath("D:\\Surveys");
+    const Outcome shown = Run({"show"});
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.err, "");
+    EXPECT_EQ(shown.out,
+              "Name=default\nType=SPECTRA/ORCA\nFolder=D:\\Surveys\n"
+              "Tessaly.Use=1\nTessaly.P2Folder=\nTessaly.DatabaseFolder=\nTessaly.OutputFolder=\n"
+              "Tessaly.ReportsFolder=\nTessaly.AcousticOutputFolder=\nTessaly.SPSLineNumStart=1\n"
+              "Tessaly.SPSLineNumLength=10\n"
+              "Orvello.Use=1\nOrvello.ProjectFolder=\nOrvello.SeqStart=3\nOrvello.SeqLength=3\n"
+              "Orvello.SeqFromRight=1\n"
+              "Lumbra.Use=0\nLumbra.SourcePingerSPSFolder=\nLumbra.AcousticDataFileFolder=\n"
+              "Lumbra.SPSReceiverPreplotFolder=\nLumbra.SPSReceiverPostplotFolder=\n"
+              "Kestrin.Use=1\nKestrin.SourceFolder=\nKestrin.ReceiverFolder=\nKestrin.RelationalFolder=\n"
+              "Kestrin.AuxiliaryFolder=\nKestrin.CompareReportFolder=\nKestrin.ScanReportFile=\n"
+              "Draymor.Use=1\nDraymor.SEGYFolder=\nDraymor.OutputFolder=\n"
+              "Wenlow.Use=0\nWenlow.WorkFolder=\nWenlow.StationFile=\nWenlow.CRSCode=4326\n");
+}
+
+TEST_F(CommandLine, SetTakesThePagesOverInPageOrderAndSaves) {
+    // Given in reverse: the project page still comes first, so the folders it
+    // derives are in place before the Tessaly page changes one, and the
+    // Lumbra page ticks Lumbra after the plain system has unticked it.
+    const Outcome set = Run({"set", "Lumbra.Use=1", "Tessaly.OutputFolder=E:\\Out", "Type=TRINAV",
+                             "Folder=D:\\Survey", "Name=Survey"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, "C:\\Corvane\\Project\\Survey.prj\n");
+    EXPECT_TRUE(sandbox.Exists("C:\\Corvane\\Project\\Survey.prj"));
+    ExpectLines(Show(), {"Type=TRINAV", "Tessaly.P2Folder=D:\\Survey\\P2", "Tessaly.OutputFolder=E:\\Out",
+                         "Orvello.ProjectFolder=E:\\Out", "Kestrin.SourceFolder=E:\\Out", "Lumbra.Use=1",
+                         "Lumbra.SourcePingerSPSFolder=E:\\Out"});
+}
+
+TEST_F(CommandLine, SetReadsIdsSignsAndBooleanWords) {
+    const Outcome set = Run({"set", "Type=12", "Tessaly.Use=false", "Orvello.SeqFromRight=TRUE",
+                             "Wenlow.CRSCode=+32631", "Orvello.SeqStart=-2", "Kestrin.ScanReportFile="});
+    ASSERT_EQ(set.status, 0) << set.err;
+    ExpectLines(Show(), {"Type=SEAPRONAV OBS SOURCE", "Tessaly.Use=0", "Orvello.SeqFromRight=1",
+                         "Wenlow.CRSCode=32631", "Orvello.SeqStart=-2", "Kestrin.ScanReportFile="});
+}
+
+TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"frobnicate"}, "unknown command \"frobnicate\"; corvane --help lists the commands"},
+        {{"--project", "C:\\Corvane\\Project\\x.prj"}, "no command given; corvane --help lists the commands"},
+        {{"show", "--frob"}, "unknown option \"--frob\"; corvane --help lists the options"},
+        {{"show", "extra"}, "unexpected argument \"extra\""},
+        {{"show", "--project"}, "--project needs a value"},
+        {{"show", "--project", "C:\\Corvane\\Project\\Missing.prj"},
+         "project file not found: C:\\Corvane\\Project\\Missing.prj"},
+        {{"show", "--overwrite", "yes"}, "--overwrite is an option of create only"},
+        {{"create", "--overwrite=maybe"}, "--overwrite takes ask, yes or no, not \"maybe\""},
+        {{"set"}, "set needs at least one Field=Value"},
+        {{"set", "Name"}, "expected Field=Value, not \"Name\""},
+        {{"set", "Name=ok", "Tessaly.Nope=1"}, "unknown field \"Tessaly.Nope\"; corvane show lists the fields"},
+        {{"set", "name=lower"}, "unknown field \"name\"; corvane show lists the fields"},
+        {{"set", "Name=ok", "Orvello.SeqStart=3x"}, "Orvello.SeqStart takes a whole number, not \"3x\""},
+        {{"set", "Wenlow.CRSCode=99999999999"}, "Wenlow.CRSCode takes a whole number, not \"99999999999\""},
+        {{"set", "Tessaly.Use=yes"}, "Tessaly.Use takes 1, 0, true or false, not \"yes\""},
+        {{"set", "Type=GATOR"}, "Type takes the name or id of an acquisition system, not \"GATOR\""},
+        {{"set", "Type=20"}, "Type takes the name or id of an acquisition system, not \"20\""},
+        {{"launch"}, "launch needs one program: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow or Hollin"},
+        {{"launch", "Corvane"},
+         "unknown program \"Corvane\"; the programs are Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow and Hollin"},
+    };
+    const std::string settingsFile = Platform::ChangeFileExt(Utils::ExecutablePath(), ".ini");
+    const auto settingsBefore = Platform::ReadWholeFile(settingsFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, Cli::exitUsageError);
+        EXPECT_EQ(outcome.err, std::string("corvane: ") + c.error + "\n");
+        EXPECT_EQ(outcome.out, "");
+    }
+    EXPECT_EQ(Platform::ReadWholeFile(settingsFile), settingsBefore);
+    EXPECT_FALSE(sandbox.Exists("C:\\Corvane\\Project"));
+}
+
+TEST_F(CommandLine, TheProjectOptionOpensAFileThatThenStaysCurrent) {
+    ASSERT_EQ(Run({"set", "Name=First", "Folder=D:\\First"}).status, 0);
+    ASSERT_EQ(Run({"set", "Name=Second"}).status, 0);
+    ExpectLines("\n" + Show(), {"Name=Second"});
+    for (const std::string& given :
+         {sandbox.Host("C:\\Corvane\\Project\\First.prj").string(), std::string("C:\\Corvane\\Project\\First.prj")}) {
+        SCOPED_TRACE(given);
+        const Outcome shown = Run({"show", "--project", given});
+        EXPECT_EQ(shown.status, 0) << shown.err;
+        ExpectLines("\n" + shown.out, {"Name=First", "Folder=D:\\First"});
+        ExpectLines("\n" + Show(), {"Name=First"});
+        ASSERT_EQ(Run({"set", "Name=Second"}).status, 0);
+    }
+}
+
+TEST_F(CommandLine, CreateExitsZeroOnlyWhenEveryTickedFileIsWritten) {
+    ASSERT_EQ(Run({"set", "Name=Survey", "Folder=D:\\Survey"}).status, 0);
+
+    const Outcome first = Run({"create"});
+    EXPECT_EQ(first.status, Cli::exitDone);
+    EXPECT_TRUE(first.out.starts_with("Information: The following project files have been created:\n\nTessaly: \n"))
+        << first.out;
+    EXPECT_NE(first.err.find("Warning: Unable to find Tessaly in:"), std::string::npos) << first.err;
+
+    const Outcome declined = Run({"create"}, "y\ny\ny\ny\n");
+    EXPECT_EQ(declined.status, Cli::exitNotDone) << "without a terminal every overwrite is declined";
+    EXPECT_NE(declined.err.find("Tessaly project file already exists:"), std::string::npos);
+    EXPECT_NE(declined.err.find("Yes/No? No\n"), std::string::npos);
+    EXPECT_EQ(declined.out, "Information: No project files were created.\n");
+    EXPECT_FALSE(sandbox.Exists("C:\\Quillfen\\Tessaly\\Project\\Survey.knproj._bak"));
+
+    EXPECT_EQ(Run({"create", "--overwrite", "no"}, "", true).status, Cli::exitNotDone);
+
+    const Outcome forced = Run({"create", "--overwrite=yes"});
+    EXPECT_EQ(forced.status, Cli::exitDone) << forced.err;
+    EXPECT_TRUE(sandbox.Exists("C:\\Quillfen\\Tessaly\\Project\\Survey.knproj._bak"));
+
+    // Tessaly, Orvello, Kestrin and Draymor are ticked: asked in that order.
+    const Outcome asked = Run({"create"}, "maybe\ny\nn\nYES\nno\n", true);
+    EXPECT_EQ(asked.status, Cli::exitNotDone);
+    EXPECT_NE(asked.out.find("Tessaly: \n"), std::string::npos) << asked.out;
+    EXPECT_NE(asked.out.find("Kestrin: \n"), std::string::npos) << asked.out;
+    EXPECT_EQ(asked.out.find("Orvello: \n"), std::string::npos) << asked.out;
+    EXPECT_EQ(asked.out.find("Draymor: \n"), std::string::npos) << asked.out;
+}
+
+TEST_F(CommandLine, CreateWithoutAProjectFolderExitsOne) {
+    ASSERT_EQ(Run({"set", "Name=Bare"}).status, 0);
+    const Outcome outcome = Run({"create"});
+    EXPECT_EQ(outcome.status, Cli::exitNotDone);
+    EXPECT_EQ(outcome.err, "Warning: Please specify a project folder.\n");
+}
+
+TEST_F(CommandLine, LaunchStartsTheProgramOrExitsOne) {
+    Testing::FakeHandlers handlers(sandbox);
+    Install(App::ptDraymor);
+    ASSERT_EQ(Run({"set", "Name=Survey 2"}).status, 0);
+    const Outcome started = Run({"launch", "draymor"});
+    EXPECT_EQ(started.status, Cli::exitDone) << started.err;
+    const auto record = handlers.WaitForRecord("wine");
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->ends_with("[Survey 2]\n")) << *record;
+
+    const Outcome missing = Run({"launch", "4"});
+    EXPECT_EQ(missing.status, Cli::exitNotDone);
+    EXPECT_TRUE(missing.err.starts_with("Error: Unable to find Kestrin at:")) << missing.err;
+}
+
+}  // namespace

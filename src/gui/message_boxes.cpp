@@ -48,6 +48,8 @@ std::vector<int> ButtonsOf(int buttons) {
     }
 }
 
+std::string MessageCaption(MessageKind kind) { return KindCaption(kind); }
+
 std::string ButtonCaption(int result) {
     switch (result) {
         case idOK: return "OK";

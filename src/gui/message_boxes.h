@@ -52,5 +52,7 @@ int ShowError(const std::string& text, int buttons = mbOK);
 std::vector<int> ButtonsOf(int buttons);
 // "OK", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore".
 std::string ButtonCaption(int result);
+// The window caption of a kind: "Information", "Warning", "Error".
+std::string MessageCaption(MessageKind kind);
 
 }  // namespace Gui

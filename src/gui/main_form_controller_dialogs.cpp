@@ -1,0 +1,32 @@
+// The main window's commands that open another window: the Options dialog and
+// the about box, both through the installed form factory.
+
+#include "app/about_info.h"
+#include "app/settings.h"
+#include "gui/form_factory.h"
+#include "gui/main_form_controller.h"
+#include "utils/version.h"
+
+namespace Gui {
+namespace {
+
+// 12 November 2020 as a day count from 30 December 1899.
+constexpr int32_t BuildDate = 44147;
+
+}  // namespace
+
+void MainFormController::ShowOptions() {
+    // The dialog writes through these settings; they are saved when they end,
+    // after the dialog and its controller are gone.
+    App::Settings settings;
+    SettingsFormPair options = CreateSettingsFormController(settings);
+    if (options.View) options.View->ShowView();
+}
+
+void MainFormController::ShowAbout(const std::string& caption) {
+    FormFactory* factory = InstalledFormFactory();
+    if (!factory) return;
+    factory->ShowAboutBox(caption, App::AboutInfo{Utils::ProductName(), BuildDate});
+}
+
+}  // namespace Gui

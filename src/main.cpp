@@ -9,7 +9,12 @@
 #include "cli/command_line.h"
 
 #ifdef _WIN32
+#include <windows.h>
+// after windows.h, which it needs
 #include <io.h>
+#include <shellapi.h>
+
+#include "platform/unicode.h"
 #else
 #include <unistd.h>
 #endif
@@ -21,20 +26,35 @@
 
 namespace {
 
-bool StandardInputIsTerminal() {
 #ifdef _WIN32
-    return _isatty(_fileno(stdin)) != 0;
-#else
-    return isatty(STDIN_FILENO) != 0;
-#endif
+// Windows gives argv in the ANSI code page; the wide command line keeps every
+// character of a project name or path.
+std::vector<std::string> CommandArguments(int, char**) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(Platform::Utf16ToUtf8(reinterpret_cast<const char16_t*>(wide[i])));
+    LocalFree(wide);
+    return arguments;
 }
+
+bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
+#else
+std::vector<std::string> CommandArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1) {
+#ifdef _WIN32
+        SetConsoleOutputCP(CP_UTF8);
+#endif
         const Cli::Terminal terminal{std::cin, std::cout, std::cerr, StandardInputIsTerminal()};
-        return Cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), terminal);
+        return Cli::RunCommandLine(CommandArguments(argc, argv), terminal);
     }
 #ifdef CORVANE_HAS_DESKTOP_PROGRAM
     return RunDesktop(argc, argv);

@@ -9,15 +9,6 @@
 namespace Cli {
 namespace {
 
-const char* Caption(Gui::MessageKind kind) {
-    switch (kind) {
-        case Gui::MessageKind::Information: return "Information";
-        case Gui::MessageKind::Warning: return "Warning";
-        case Gui::MessageKind::Error: return "Error";
-    }
-    return "";
-}
-
 bool Offers(const std::vector<int>& offered, int button) {
     return std::find(offered.begin(), offered.end(), button) != offered.end();
 }
@@ -67,7 +58,7 @@ TerminalPresenter::~TerminalPresenter() { Gui::SetMessagePresenter(nullptr); }
 
 int TerminalPresenter::Present(Gui::MessageKind kind, const std::string& text, int buttons) {
     std::ostream& stream = kind == Gui::MessageKind::Information ? terminal_.out : terminal_.err;
-    stream << Caption(kind) << ": " << text << "\n";
+    stream << Gui::MessageCaption(kind) << ": " << text << "\n";
     const std::vector<int> offered = Gui::ButtonsOf(buttons);
     if (offered.size() == 1) return offered.front();
     if (answers_ == AnswerMode::Ask && terminal_.interactive) return AskOnTerminal(stream, offered);

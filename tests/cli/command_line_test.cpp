@@ -188,6 +188,7 @@ TEST_F(CommandLine, CreateWithoutAProjectFolderExitsOne) {
     EXPECT_EQ(outcome.err, "Warning: Please specify a project folder.\n");
 }
 
+#ifndef _WIN32
 TEST_F(CommandLine, LaunchStartsTheProgramOrExitsOne) {
     Testing::FakeHandlers handlers(sandbox);
     Install(App::ptDraymor);
@@ -202,5 +203,7 @@ TEST_F(CommandLine, LaunchStartsTheProgramOrExitsOne) {
     EXPECT_EQ(missing.status, Cli::exitNotDone);
     EXPECT_TRUE(missing.err.starts_with("Error: Unable to find Kestrin at:")) << missing.err;
 }
+
+#endif  // _WIN32
 
 }  // namespace

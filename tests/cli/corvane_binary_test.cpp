@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -67,3 +69,5 @@ TEST_F(CorvaneProgramRun, SetsAndCreatesAProjectAndRefusesBadInput) {
 }
 
 }  // namespace
+
+#endif  // _WIN32

@@ -1,5 +1,6 @@
 // Creating the project files, starting companion programs and opening their
-// documents and folders, with wine and xdg-open replaced by recorders.
+// documents and folders; where a program or document is started, wine and
+// xdg-open are replaced by recorders.
 
 #include <gtest/gtest.h>
 
@@ -28,157 +29,7 @@ protected:
         EXPECT_EQ(messages.Messages()[0].text, text);
         EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbOK);
     }
-
-    Testing::FakeHandlers handlers{sandbox};
 };
-
-TEST_F(Programs, EachProgramStartsInItsFolderWithItsProjectFileOrTheProjectName) {
-    struct Case {
-        int32_t type;
-        std::vector<std::string> arguments;
-    };
-    const Case cases[] = {
-        {App::ptTessaly, {"C:\\Quillfen\\Tessaly\\Project\\Survey 1.knproj"}},
-        {App::ptOrvello, {"C:\\Quillfen\\Orvello\\Project\\Survey 1.prj"}},
-        {App::ptLumbra, {"C:\\Quillfen\\Lumbra\\Project\\Survey 1.lumx"}},
-        {App::ptKestrin, {"C:\\Quillfen\\Kestrin\\Project\\Survey 1.prj"}},
-        {App::ptDraymor, {"Survey 1"}},
-        {App::ptWenlow, {"Survey 1"}},
-        {App::ptHollin, {}},
-    };
-    MainFormController controller;
-    controller.SetProjectDetails({"Survey 1", 0, "D:\\Survey 1"});
-    controller.SaveProject();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(App::ProgramName(c.type));
-        Install(c.type);
-        EXPECT_TRUE(controller.LaunchProgram(c.type));
-        EXPECT_EQ(handlers.WaitForRecord("wine"), StartRecord(c.type, c.arguments));
-        handlers.Forget("wine");
-    }
-    EXPECT_TRUE(messages.Messages().empty());
-}
-
-TEST_F(Programs, ANameWithDoubleQuotesReachesTheProgramAsOneArgument) {
-    const std::string name = "A\" \"--delete-all \"B";
-    MainFormController controller;
-    controller.SetProjectDetails({name, 0, "D:\\A"});
-    controller.SaveProject();
-    Install(App::ptDraymor);
-    Install(App::ptTessaly);
-    ASSERT_TRUE(controller.LaunchProgram(App::ptDraymor));
-    EXPECT_EQ(handlers.WaitForRecord("wine"), StartRecord(App::ptDraymor, {name}));
-    handlers.Forget("wine");
-    ASSERT_TRUE(controller.LaunchProgram(App::ptTessaly));
-    EXPECT_EQ(handlers.WaitForRecord("wine"),
-              StartRecord(App::ptTessaly, {"C:\\Quillfen\\Tessaly\\Project\\A_ _--delete-all _B.knproj"}));
-}
-
-TEST_F(Programs, ANamelessProjectGivesNoArgument) {
-    MainFormController controller;
-    controller.SetProjectDetails({"", 0, "D:\\A"});
-    controller.SaveProject();
-    for (int32_t type : {App::ptTessaly, App::ptWenlow}) {
-        SCOPED_TRACE(type);
-        Install(type);
-        ASSERT_TRUE(controller.LaunchProgram(type));
-        EXPECT_EQ(handlers.WaitForRecord("wine"), StartRecord(type, {}));
-        handlers.Forget("wine");
-    }
-}
-
-TEST_F(Programs, AMissingProgramIsReportedAndNothingStarts) {
-    MainFormController controller;
-    EXPECT_FALSE(controller.LaunchProgram(App::ptKestrin));
-    ExpectOnlyMessage(Gui::MessageKind::Error,
-                      "Unable to find Kestrin at:\n\n    C:\\Quillfen\\Kestrin\\Kestrin.exe\n\n"
-                      "Please check that Kestrin is installed and that the path in \"Tools/Options\" is set correctly.");
-    EXPECT_FALSE(handlers.Ran("wine"));
-}
-
-TEST_F(Programs, AProgramThatCannotBeStartedIsReportedWithTheReason) {
-    Install(App::ptHollin);
-    handlers.Remove("wine");
-    MainFormController controller;
-    EXPECT_FALSE(controller.LaunchProgram(App::ptHollin));
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
-    EXPECT_TRUE(messages.Messages()[0].text.starts_with(
-        "Unable to start Hollin:\n\n    C:\\Quillfen\\Hollin\\Hollin.exe\n\n"))
-        << messages.Messages()[0].text;
-    EXPECT_NE(messages.Messages()[0].text.find("wine"), std::string::npos);
-}
-
-TEST_F(Programs, DocumentsAndFoldersOpenWithTheDefaultHandler) {
-    struct Case {
-        const char* what;
-        void (MainFormController::*command)(int32_t);
-        std::string target;
-    };
-    const Case cases[] = {
-        {"manual", &MainFormController::ViewUserManual, "C:\\Quillfen\\Lumbra\\Manual\\Lumbra_Manual.pdf"},
-        {"release notes", &MainFormController::ViewReleaseNotes, "C:\\Quillfen\\Lumbra\\Lumbra_Release.pdf"},
-        {"installation folder", &MainFormController::OpenInstallationFolder, "C:\\Quillfen\\Lumbra"},
-    };
-    sandbox.WriteFile(cases[0].target, "%PDF");
-    sandbox.WriteFile(cases[1].target, "%PDF");
-    MainFormController controller;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        (controller.*c.command)(App::ptLumbra);
-        const auto record = handlers.WaitForRecord("xdg-open");
-        ASSERT_TRUE(record);
-        EXPECT_TRUE(record->ends_with("\n[" + HostOf(c.target) + "]\n")) << *record;
-        handlers.Forget("xdg-open");
-    }
-    EXPECT_TRUE(messages.Messages().empty());
-}
-
-TEST_F(Programs, MissingDocumentsAndFoldersAreReported) {
-    struct Case {
-        void (MainFormController::*command)(int32_t);
-        const char* text;
-    };
-    const Case cases[] = {
-        {&MainFormController::ViewUserManual,
-         "Unable to find file:\n\nC:\\Quillfen\\Wenlow\\Manual\\Wenlow_Manual.pdf"},
-        {&MainFormController::ViewReleaseNotes, "Unable to find file:\n\nC:\\Quillfen\\Wenlow\\Wenlow_Release.pdf"},
-        {&MainFormController::OpenInstallationFolder, "Unable to find folder:\n\nC:\\Quillfen\\Wenlow"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        Testing::ScriptedPresenter scripted;
-        MainFormController controller;
-        (controller.*c.command)(App::ptWenlow);
-        ASSERT_EQ(scripted.Messages().size(), 1u);
-        EXPECT_EQ(scripted.Messages()[0].kind, Gui::MessageKind::Warning);
-        EXPECT_EQ(scripted.Messages()[0].text, c.text);
-    }
-    EXPECT_FALSE(handlers.Ran("xdg-open"));
-}
-
-TEST_F(Programs, ADocumentThatCannotBeOpenedIsReported) {
-    sandbox.WriteFile("C:\\Quillfen\\Orvello\\Orvello_Release.pdf", "%PDF");
-    handlers.Remove("xdg-open");
-    MainFormController controller;
-    controller.ViewReleaseNotes(App::ptOrvello);
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
-    EXPECT_TRUE(messages.Messages()[0].text.starts_with(
-        "Unable to open:\n\n    C:\\Quillfen\\Orvello\\Orvello_Release.pdf\n\n"));
-}
-
-TEST_F(Programs, TheProjectFolderOpensUncheckedAndUnreported) {
-    MainFormController controller;
-    controller.SetProjectDetails({"P", 0, "D:\\Not Yet"});
-    controller.OpenProjectFolder();
-    const auto record = handlers.WaitForRecord("xdg-open");
-    ASSERT_TRUE(record);
-    EXPECT_TRUE(record->ends_with("\n[" + HostOf("D:\\Not Yet") + "]\n")) << *record;
-    controller.SetProjectDetails({"P", 0, ""});
-    controller.OpenProjectFolder();
-    EXPECT_TRUE(messages.Messages().empty());
-}
 
 TEST_F(Programs, CreatingWithoutAProjectFolderIsRefused) {
     MainFormController controller;
@@ -225,5 +76,161 @@ TEST_F(Programs, CreatingReportsWhetherEveryTickedFileWasWritten) {
     EXPECT_FALSE(controller.CreateProjectFiles()) << "Draymor's drive does not exist";
     EXPECT_TRUE(sandbox.Exists("C:\\Quillfen\\Tessaly\\Project\\Survey.knproj"));
 }
+
+#ifndef _WIN32
+class ProgramStarts : public Programs {
+protected:
+    Testing::FakeHandlers handlers{sandbox};
+};
+
+TEST_F(ProgramStarts, EachProgramStartsInItsFolderWithItsProjectFileOrTheProjectName) {
+    struct Case {
+        int32_t type;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {App::ptTessaly, {"C:\\Quillfen\\Tessaly\\Project\\Survey 1.knproj"}},
+        {App::ptOrvello, {"C:\\Quillfen\\Orvello\\Project\\Survey 1.prj"}},
+        {App::ptLumbra, {"C:\\Quillfen\\Lumbra\\Project\\Survey 1.lumx"}},
+        {App::ptKestrin, {"C:\\Quillfen\\Kestrin\\Project\\Survey 1.prj"}},
+        {App::ptDraymor, {"Survey 1"}},
+        {App::ptWenlow, {"Survey 1"}},
+        {App::ptHollin, {}},
+    };
+    MainFormController controller;
+    controller.SetProjectDetails({"Survey 1", 0, "D:\\Survey 1"});
+    controller.SaveProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(App::ProgramName(c.type));
+        Install(c.type);
+        EXPECT_TRUE(controller.LaunchProgram(c.type));
+        EXPECT_EQ(handlers.WaitForRecord("wine"), StartRecord(c.type, c.arguments));
+        handlers.Forget("wine");
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ProgramStarts, ANameWithDoubleQuotesReachesTheProgramAsOneArgument) {
+    const std::string name = "A\" \"--delete-all \"B";
+    MainFormController controller;
+    controller.SetProjectDetails({name, 0, "D:\\A"});
+    controller.SaveProject();
+    Install(App::ptDraymor);
+    Install(App::ptTessaly);
+    ASSERT_TRUE(controller.LaunchProgram(App::ptDraymor));
+    EXPECT_EQ(handlers.WaitForRecord("wine"), StartRecord(App::ptDraymor, {name}));
+    handlers.Forget("wine");
+    ASSERT_TRUE(controller.LaunchProgram(App::ptTessaly));
+    EXPECT_EQ(handlers.WaitForRecord("wine"),
+              StartRecord(App::ptTessaly, {"C:\\Quillfen\\Tessaly\\Project\\A_ _--delete-all _B.knproj"}));
+}
+
+TEST_F(ProgramStarts, ANamelessProjectGivesNoArgument) {
+    MainFormController controller;
+    controller.SetProjectDetails({"", 0, "D:\\A"});
+    controller.SaveProject();
+    for (int32_t type : {App::ptTessaly, App::ptWenlow}) {
+        SCOPED_TRACE(type);
+        Install(type);
+        ASSERT_TRUE(controller.LaunchProgram(type));
+        EXPECT_EQ(handlers.WaitForRecord("wine"), StartRecord(type, {}));
+        handlers.Forget("wine");
+    }
+}
+
+TEST_F(ProgramStarts, AMissingProgramIsReportedAndNothingStarts) {
+    MainFormController controller;
+    EXPECT_FALSE(controller.LaunchProgram(App::ptKestrin));
+    ExpectOnlyMessage(Gui::MessageKind::Error,
+                      "Unable to find Kestrin at:\n\n    C:\\Quillfen\\Kestrin\\Kestrin.exe\n\n"
+                      "Please check that Kestrin is installed and that the path in \"Tools/Options\" is set correctly.");
+    EXPECT_FALSE(handlers.Ran("wine"));
+}
+
+TEST_F(ProgramStarts, AProgramThatCannotBeStartedIsReportedWithTheReason) {
+    Install(App::ptHollin);
+    handlers.Remove("wine");
+    MainFormController controller;
+    EXPECT_FALSE(controller.LaunchProgram(App::ptHollin));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with(
+        "Unable to start Hollin:\n\n    C:\\Quillfen\\Hollin\\Hollin.exe\n\n"))
+        << messages.Messages()[0].text;
+    EXPECT_NE(messages.Messages()[0].text.find("wine"), std::string::npos);
+}
+
+TEST_F(ProgramStarts, DocumentsAndFoldersOpenWithTheDefaultHandler) {
+    struct Case {
+        const char* what;
+        void (MainFormController::*command)(int32_t);
+        std::string target;
+    };
+    const Case cases[] = {
+        {"manual", &MainFormController::ViewUserManual, "C:\\Quillfen\\Lumbra\\Manual\\Lumbra_Manual.pdf"},
+        {"release notes", &MainFormController::ViewReleaseNotes, "C:\\Quillfen\\Lumbra\\Lumbra_Release.pdf"},
+        {"installation folder", &MainFormController::OpenInstallationFolder, "C:\\Quillfen\\Lumbra"},
+    };
+    sandbox.WriteFile(cases[0].target, "%PDF");
+    sandbox.WriteFile(cases[1].target, "%PDF");
+    MainFormController controller;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (controller.*c.command)(App::ptLumbra);
+        const auto record = handlers.WaitForRecord("xdg-open");
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->ends_with("\n[" + HostOf(c.target) + "]\n")) << *record;
+        handlers.Forget("xdg-open");
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ProgramStarts, MissingDocumentsAndFoldersAreReported) {
+    struct Case {
+        void (MainFormController::*command)(int32_t);
+        const char* text;
+    };
+    const Case cases[] = {
+        {&MainFormController::ViewUserManual,
+         "Unable to find file:\n\nC:\\Quillfen\\Wenlow\\Manual\\Wenlow_Manual.pdf"},
+        {&MainFormController::ViewReleaseNotes, "Unable to find file:\n\nC:\\Quillfen\\Wenlow\\Wenlow_Release.pdf"},
+        {&MainFormController::OpenInstallationFolder, "Unable to find folder:\n\nC:\\Quillfen\\Wenlow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Testing::ScriptedPresenter scripted;
+        MainFormController controller;
+        (controller.*c.command)(App::ptWenlow);
+        ASSERT_EQ(scripted.Messages().size(), 1u);
+        EXPECT_EQ(scripted.Messages()[0].kind, Gui::MessageKind::Warning);
+        EXPECT_EQ(scripted.Messages()[0].text, c.text);
+    }
+    EXPECT_FALSE(handlers.Ran("xdg-open"));
+}
+
+TEST_F(ProgramStarts, ADocumentThatCannotBeOpenedIsReported) {
+    sandbox.WriteFile("C:\\Quillfen\\Orvello\\Orvello_Release.pdf", "%PDF");
+    handlers.Remove("xdg-open");
+    MainFormController controller;
+    controller.ViewReleaseNotes(App::ptOrvello);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with(
+        "Unable to open:\n\n    C:\\Quillfen\\Orvello\\Orvello_Release.pdf\n\n"));
+}
+
+TEST_F(ProgramStarts, TheProjectFolderOpensUncheckedAndUnreported) {
+    MainFormController controller;
+    controller.SetProjectDetails({"P", 0, "D:\\Not Yet"});
+    controller.OpenProjectFolder();
+    const auto record = handlers.WaitForRecord("xdg-open");
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->ends_with("\n[" + HostOf("D:\\Not Yet") + "]\n")) << *record;
+    controller.SetProjectDetails({"P", 0, ""});
+    controller.OpenProjectFolder();
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+#endif  // _WIN32
 
 }  // namespace

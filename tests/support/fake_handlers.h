@@ -3,7 +3,10 @@
 // records its working folder and then every argument in brackets, one a line,
 // in <handler>.txt beside it. PATH holds nothing else, so that a handler
 // removed by a test is missing rather than found elsewhere on the machine;
-// PATH is restored when the object ends.
+// PATH is restored when the object ends. POSIX only: on Windows programs
+// and documents are started by the system itself.
+
+#ifndef _WIN32
 
 #include <chrono>
 #include <cstdlib>
@@ -63,3 +66,5 @@ private:
 };
 
 }  // namespace Testing
+
+#endif  // _WIN32

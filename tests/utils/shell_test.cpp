@@ -5,6 +5,8 @@
 #include "support/fake_handlers.h"
 #include "support/sandbox.h"
 
+#ifndef _WIN32
+
 namespace {
 
 TEST(ShellOpen, HandsDocumentsFoldersAndAddressesToTheDesktopHandler) {
@@ -39,3 +41,5 @@ TEST(ShellOpen, AMissingHandlerIsReported) {
 }
 
 }  // namespace
+
+#endif  // _WIN32

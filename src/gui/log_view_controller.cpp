@@ -138,7 +138,7 @@ void LogViewController::Load(const std::string& file) {
         ShowError(UnableToOpenText(file, content.problem), mbOK);
         return;
     }
-    backup_.Discard();
+    ForgetFilter();
     window_.ShowDocument(*content.document);
     window_.SetModified(false);
 }

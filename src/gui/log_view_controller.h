@@ -56,6 +56,9 @@ public:
     // Ends a running filter after the current line; the lines kept so far stay.
     void StopFilter() { stopFilter_ = true; }
     bool FilterActive() const { return backup_.Holds(); }
+    // The text was replaced as a whole: an active filter ends and its backup
+    // is not brought back.
+    void ForgetFilter() { backup_.Discard(); }
     // The host path of the backup file while a filter is active.
     const std::filesystem::path& FilterBackupFile() const { return backup_.File(); }
 

@@ -1,0 +1,16 @@
+#pragma once
+// Shows the core's messages as modal message boxes: the kind's caption, icon
+// and sound, the set's buttons (the first is the default), on top of the
+// active window. Escape and the close box answer Cancel (2), whatever the
+// buttons; a wait cursor shown before the message returns after it.
+
+#include "gui/message_boxes.h"
+
+namespace Gui {
+
+class MessageBoxPresenter : public MessagePresenter {
+public:
+    int Present(MessageKind kind, const std::string& text, int buttons) override;
+};
+
+}  // namespace Gui

@@ -1,0 +1,38 @@
+#pragma once
+// Keeping windows on the visible screens. Positions and sizes are those of the
+// whole window, frame included, in the desktop's coordinates.
+
+#include "app/window_parms.h"
+
+class QWidget;
+
+namespace Gui {
+
+// Top, left, outer height and width, state (0 normal, 1 minimised,
+// 2 maximised) and visibility of form; without a form all zero and visible.
+window_parms_struct CaptureWindowPlacement(const QWidget* form);
+
+// Sets form's top, left, height, width, state and visibility from placement;
+// when the window then lies on no monitor (a monitor that is gone), from
+// fallback instead. Nothing happens without a form.
+void ApplyWindowPlacement(QWidget* form, const window_parms_struct& placement, const window_parms_struct& fallback);
+
+// True when the window's rectangle overlaps at least one monitor.
+bool IsOnAnyMonitor(const QWidget* window);
+
+// Moves form to (x, y) from the top left corner of the primary screen's work area.
+void PlaceOnWorkArea(QWidget* form, int x, int y);
+
+// Moves form so that it is centred on the primary screen's work area.
+void CentreOnScreen(QWidget* form);
+
+// Moves form so that it is centred on the main window (on the screen when
+// there is none).
+void CentreOnMainForm(QWidget* form);
+
+// Moves form to (dx, dy) from the main window's top left corner; (0, 0) means
+// the standard offset of 20 right and 60 down. The main window is the
+// application's QMainWindow; without one, the work area stands in.
+void PlaceNearMainForm(QWidget* form, int dx, int dy);
+
+}  // namespace Gui

@@ -1,0 +1,133 @@
+#include "gui/qt/message_box_presenter.h"
+
+#include <QAbstractButton>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <set>
+
+#include "gui/qt/qt_view_test.h"
+
+namespace {
+
+using Gui::MessageKind;
+
+class MessageBoxes : public Testing::QtViewTest {
+protected:
+    // Presents a message and lets answer deal with the box; anything else
+    // that shows is closed so that the test cannot hang.
+    int Present(MessageKind kind, const std::string& text, int buttons, std::function<void(QMessageBox&)> answer) {
+        Testing::WhenModalDialogShows([answer](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box) {
+                ADD_FAILURE() << "not a message box";
+                dialog->close();
+                return;
+            }
+            answer(*box);
+        });
+        return presenter.Present(kind, text, buttons);
+    }
+
+    static std::set<QMessageBox::StandardButton> Shown(const QMessageBox& box) {
+        std::set<QMessageBox::StandardButton> shown;
+        for (QAbstractButton* button : box.buttons()) shown.insert(box.standardButton(button));
+        return shown;
+    }
+
+    static std::function<void(QMessageBox&)> Press(QMessageBox::StandardButton which) {
+        return [which](QMessageBox& box) { box.button(which)->click(); };
+    }
+
+    Gui::MessageBoxPresenter presenter;
+};
+
+TEST_F(MessageBoxes, EachButtonSetShowsItsButtonsAndEachButtonGivesItsCode) {
+    using B = QMessageBox::StandardButton;
+    const std::map<B, int> codes{{B::Ok, 1}, {B::Cancel, 2}, {B::Retry, 4}, {B::Yes, 6}, {B::No, 7}};
+    struct Case {
+        int set;
+        std::set<B> buttons;
+    };
+    const Case cases[] = {
+        {0, {B::Ok}},          {1, {B::Ok, B::Cancel}},    {2, {B::Ok}}, {3, {B::Yes, B::No, B::Cancel}},
+        {4, {B::Yes, B::No}}, {5, {B::Retry, B::Cancel}}, {42, {B::Ok}},
+    };
+    for (const Case& c : cases) {
+        for (B pressed : c.buttons) {
+            SCOPED_TRACE(testing::Message() << "set " << c.set << ", button " << codes.at(pressed));
+            std::set<B> shown;
+            const int result = Present(MessageKind::Warning, "Go on?", c.set, [&](QMessageBox& box) {
+                shown = Shown(box);
+                box.button(pressed)->click();
+            });
+            EXPECT_EQ(shown, c.buttons);
+            EXPECT_EQ(result, codes.at(pressed));
+        }
+    }
+}
+
+TEST_F(MessageBoxes, EscapeAndTheCloseBoxAnswerCancelWhateverTheButtons) {
+    for (int set : {Gui::mbYesNoCancel, Gui::mbYesNo, Gui::mbOK}) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(Present(MessageKind::Warning, "Save?", set,
+                          [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+                  Gui::idCancel);
+        EXPECT_EQ(Present(MessageKind::Warning, "Save?", set, [](QMessageBox& box) { box.close(); }), Gui::idCancel);
+    }
+}
+
+TEST_F(MessageBoxes, EachKindHasItsCaptionAndIconAndTheTextAsItIs) {
+    struct Case {
+        MessageKind kind;
+        QString caption;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {{MessageKind::Information, "Information", QMessageBox::Information},
+                          {MessageKind::Warning, "Warning", QMessageBox::Warning},
+                          {MessageKind::Error, "Error", QMessageBox::Critical}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        Present(c.kind, "Unable to find <b>x</b>:\n\n    C:\\x.exe", Gui::mbOK, [&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), c.caption);
+            EXPECT_EQ(box.icon(), c.icon);
+            EXPECT_EQ(box.text(), "Unable to find <b>x</b>:\n\n    C:\\x.exe");
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            box.button(QMessageBox::Ok)->click();
+        });
+    }
+}
+
+TEST_F(MessageBoxes, FirstButtonIsTheDefaultAndTheBoxStaysOnTopOfTheActiveWindow) {
+    QMainWindow main;
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    Present(MessageKind::Warning, "Save?", Gui::mbYesNoCancel, [&](QMessageBox& box) {
+        EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
+        EXPECT_EQ(box.parentWidget(), &main);
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
+        box.button(QMessageBox::No)->click();
+    });
+}
+
+TEST_F(MessageBoxes, WaitCursorGivesWayToTheArrowAndComesBackAfterTheBox) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape whileShown = Qt::BlankCursor;
+    Present(MessageKind::Information, "Done.", Gui::mbOK, [&](QMessageBox& box) {
+        whileShown = QGuiApplication::overrideCursor()->shape();
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(whileShown, Qt::ArrowCursor);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+
+    Present(MessageKind::Information, "Done.", Gui::mbOK, Press(QMessageBox::Ok));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace

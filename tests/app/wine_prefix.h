@@ -16,8 +16,9 @@ namespace Testing {
 class WinePrefix {
 public:
     explicit WinePrefix(const std::string& systemReg = "") : folder_(FreshFolder()) {
-        if (const char* saved = std::getenv("WINEPREFIX")) saved_ = saved;
-        hadPrefix_ = std::getenv("WINEPREFIX") != nullptr;
+        const char* saved = std::getenv("WINEPREFIX");
+        hadPrefix_ = saved != nullptr;
+        if (saved) saved_ = saved;
         if (!systemReg.empty()) std::ofstream(folder_ / "system.reg", std::ios::binary) << systemReg;
         setenv("WINEPREFIX", folder_.c_str(), 1);
     }

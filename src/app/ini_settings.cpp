@@ -47,20 +47,31 @@ void IniSettings::Open() {
         lastError_ = folder.reason;
         return;
     }
-    if (Platform::FileExists(path_)) {
-        auto bytes = Platform::ReadWholeFile(path_);
-        if (!bytes) {
-            lastError_ = "The file cannot be read.";
-            return;
-        }
-        DecodedIniText decoded = DecodeIniFile(*bytes);
-        encoding_ = decoded.encoding;
-        document_ = std::make_unique<IniDocument>(IniDocument::Parse(decoded.text));
-    } else {
+    if (!Platform::FileExists(path_)) {
         document_ = std::make_unique<IniDocument>();
+        const Platform::FileResult created = readOnly_ ? Platform::FileResult::Success() : Platform::CreateEmptyFile(path_);
+        open_ = created.ok;
+        lastError_ = created.reason;
+        unsaved_ = !created.ok;
+        return;
     }
+    auto bytes = Platform::ReadWholeFile(path_);
+    if (!bytes) {
+        lastError_ = "The file cannot be read.";
+        return;
+    }
+    DecodedIniText decoded = DecodeIniFile(*bytes);
+    encoding_ = decoded.encoding;
+    document_ = std::make_unique<IniDocument>(IniDocument::Parse(decoded.text));
     open_ = true;
-    if (!readOnly_) Save();
+    // The file is rewritten in normalised form at once; a file already in that
+    // form needs no rewrite.
+    if (readOnly_) return;
+    IniFileEncoding encoding = encoding_;
+    if (EncodeIniFile(document_->Text(), encoding) != *bytes)
+        Save();
+    else
+        unsaved_ = false;
 }
 
 bool IniSettings::IsOpen() const { return open_; }

@@ -60,6 +60,10 @@ bool RootExists(std::string_view path);    // the drive (root) of the path, made
 // Creates folder and every missing parent; success when it exists afterwards.
 FileResult CreateFolders(std::string_view folder);
 
+// Creates path as an empty file unless something exists there already. A new
+// empty file holds nothing to lose, so it is not synced to disk.
+FileResult CreateEmptyFile(std::string_view path);
+
 // Copies source over target, replacing an existing target as ReplaceFileAtomically
 // does; the copy gets the permissions of source.
 FileResult CopyFileReplacing(std::string_view source, std::string_view target);

@@ -1,10 +1,16 @@
 #include "app/ini_settings.h"
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+
+#ifdef _WIN32
+#include "support/held_open_win32.h"
+#else
 #include <sys/resource.h>
 
 #include <csignal>
-#include <clocale>
+#endif
 
 #include "support/golden.h"
 #include "support/sandbox.h"
@@ -315,6 +321,12 @@ TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndClosesTheStore) {
     IniSettings store(path);
     store.WriteString("S", "Big", std::string(4096, 'x'));
 
+#ifdef _WIN32
+    {
+        const Testing::HeldOpen otherProgram(sandbox.Host(path));
+        store.Save();
+    }
+#else
     struct rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -324,6 +336,7 @@ TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndClosesTheStore) {
     store.Save();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
+#endif
 
     EXPECT_FALSE(store.IsOpen());
     EXPECT_NE(store.LastError(), "");
@@ -344,7 +357,7 @@ TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveClosesTheStore) {
 
 TEST_F(IniSettingsTest, BinaryGarbageAndHugeFilesLoadWithoutHarm) {
     std::string garbage;
-    for (int i = 0; i < 20'000'000; ++i) garbage.push_back(static_cast<char>((i * 7919) % 251));
+    for (uint64_t i = 0; i < 20'000'000; ++i) garbage.push_back(static_cast<char>((i * 7919) % 251));
     garbage += "\r\n[S]\r\nK=v\r\n";
     sandbox.WriteFile(path, garbage);
     IniSettings store(path, true);

@@ -103,6 +103,15 @@ FileResult CreateFolders(std::string_view folder) {
     return FileResult::Failure(error ? error.message() : Posix::ErrorText(ENOTDIR));
 }
 
+FileResult CreateEmptyFile(std::string_view path) {
+    const HostPath resolved = Resolve(path);
+    if (!resolved.usable()) return FileResult::Failure(resolved.problem);
+    const int descriptor = open(resolved.host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno != EEXIST) return FileResult::Failure(Posix::ErrorText(errno));
+    if (descriptor >= 0) close(descriptor);
+    return FileResult::Success();
+}
+
 FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
     const HostPath from = Resolve(source);
     if (!from.usable()) return FileResult::Failure(from.problem);

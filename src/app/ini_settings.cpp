@@ -43,7 +43,9 @@ void IniSettings::Open() {
     lastError_ = Platform::PathProblem(path_);
     if (lastError_.empty()) path_ = Platform::AbsolutePath(path_);
     if (!lastError_.empty()) return;
-    if (auto folder = Platform::CreateFolders(Platform::ExtractFileDir(path_)); !folder) {
+    if (auto folder = readOnly_ ? Platform::FileResult::Success()
+                                : Platform::CreateFolders(Platform::ExtractFileDir(path_));
+        !folder) {
         lastError_ = folder.reason;
         return;
     }

@@ -9,9 +9,10 @@
 //   one whose drive does not exist leaves the store not open, without a
 //   document, and nothing is created. An empty path means the application
 //   settings file: the executable's path with extension ".ini".
-// - Otherwise the folder chain is created, the file (if any) is loaded, and,
-//   unless readOnly, the document is written back at once: after construction
-//   the file exists, rewritten in normalised form. A failure of that first
+// - Otherwise, unless readOnly, the folder chain is created; the file (if any)
+//   is loaded, and, unless readOnly, the document is written back at once:
+//   after construction the file exists, in normalised form (a new file is
+//   created empty; a file already in that form is left as it is). A failure of that first
 //   write leaves the store not open but keeps the document, which is saved
 //   again at destruction.
 // - Loading: lines are trimmed of blanks and control characters; empty lines,

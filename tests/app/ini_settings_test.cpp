@@ -304,6 +304,15 @@ TEST_F(IniSettingsTest, TheDocumentReachesTheFileOnlyOnSaveOrDestruction) {
     EXPECT_EQ(sandbox.ReadFile(path), "[S]\r\nK=v\r\n\r\n");
 }
 
+TEST_F(IniSettingsTest, AReadOnlyStoreOnAMissingFileCreatesNothing) {
+    {
+        IniSettings store("C:\\Absent\\file.ini", true);
+        EXPECT_TRUE(store.IsOpen());
+        store.WriteString("S", "K", "v");
+    }
+    EXPECT_FALSE(sandbox.Exists("C:\\Absent"));
+}
+
 TEST_F(IniSettingsTest, AReadOnlyStoreNeverWrites) {
     sandbox.WriteFile(path, "; kept\r\n[S]\r\nK=v\r\n");
     {

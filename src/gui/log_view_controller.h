@@ -9,7 +9,7 @@
 // A filter keeps only the lines that hold a phrase. The first filter saves
 // the whole text to a backup file; later ones filter what the previous left,
 // and removing the filter (Cancel in its prompt) brings the whole text back.
-// A filter is no view of a change: the text's modified state stays as it was.
+// Filtering is no change of the text: its modified state stays as it was.
 // Opening a file ends an active filter, whose backup belongs to the old text.
 
 #include <string>

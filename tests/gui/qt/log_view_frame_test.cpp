@@ -174,6 +174,16 @@ TEST_F(LogViewFrameTest, EditingCommandsShowOnlyWhenEditable) {
     EXPECT_FALSE(Command("Open")->isVisible());
 }
 
+TEST_F(LogViewFrameTest, WordWrapLeavesOnlyTheVerticalScrollBar) {
+    CreateFrame();
+    EXPECT_EQ(frame->Log()->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(frame->Log()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    frame->SetWordWrap(true);
+    EXPECT_EQ(frame->Log()->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(frame->Log()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(frame->Log()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
 TEST_F(LogViewFrameTest, AppendedLinesFollowTheEndAndTheStatusFollowsTheCaret) {
     CreateFrame();
     frame->AppendLine("first");
@@ -211,8 +221,12 @@ TEST_F(LogViewFrameTest, AppendedLinesAreUnformattedInRichText) {
 TEST_F(LogViewFrameTest, FindsBothWaysFromTheFindDialogAndF3) {
     CreateFrame();
     frame->Log()->setPlainText("error one\nError two\nerror");
-    Press(Qt::Key_F, Qt::ControlModifier);
     auto* find = frame->findChild<Gui::TFindDialog*>();
+    ASSERT_TRUE(find && !find->isVisible());
+    Press(Qt::Key_F3);
+    EXPECT_TRUE(find->isVisible()) << "F3 with nothing to find asks what to find";
+    find->hide();
+    Press(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(find && find->isVisible());
     auto* findNext = Child<QPushButton>(find, "findNext");
     EXPECT_FALSE(findNext->isEnabled());

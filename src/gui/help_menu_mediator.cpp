@@ -1,0 +1,44 @@
+#include "gui/help_menu_mediator.h"
+
+#include "gui/message_boxes.h"
+#include "platform/file_system.h"
+#include "utils/application.h"
+#include "utils/shell.h"
+
+namespace Gui {
+
+HelpMenuMediator::HelpMenuMediator(const std::string& productName, MenuItem& helpMenu, Observer* listener,
+                                   Items items)
+    : productName_(productName), helpMenu_(helpMenu), listener_(listener) {
+    BuildMenu(items);
+}
+
+void HelpMenuMediator::BuildMenu(Items items) {
+    helpMenu_.ClearSubItems();
+    if (items.Manual)
+        helpMenu_.AddSubItem("Manual", [this] { OpenProgramFile("Manual\\" + productName_ + "_Manual.pdf"); });
+    helpMenu_.AddSubItem("Release Notes", [this] { OpenProgramFile(productName_ + "_Release.pdf"); });
+    if (items.OnlineServices) {
+        helpMenu_.AddSeparator();
+        helpMenu_.AddSubItem("Online Services", [this] {
+            if (listener_) listener_->OnOnlineServices();
+        });
+    }
+    helpMenu_.AddSeparator();
+    helpMenu_.AddSubItem("Check For Updates", [this] {
+        if (listener_) listener_->OnCheckForUpdates();
+    });
+    helpMenu_.AddSubItem("About", [this] {
+        if (listener_) listener_->OnAbout();
+    });
+}
+
+void HelpMenuMediator::OpenProgramFile(const std::string& relativePath) {
+    const std::string path = Utils::ExecutableFolder() + "\\" + relativePath;
+    if (Platform::FileExists(path))
+        Utils::ShellOpen(path);
+    else
+        ShowError("Unable to find file:\n\n" + path);
+}
+
+}  // namespace Gui

@@ -1,0 +1,13 @@
+#include "gui/main_form_factory.h"
+
+#include "gui/main_form_controller.h"
+
+namespace Gui {
+
+void CreateMainFormController(MainFormView& mainForm) {
+    auto* controller = new MainFormController;
+    mainForm.SetController(controller);
+    controller->SetView(&mainForm);
+}
+
+}  // namespace Gui

@@ -1,0 +1,68 @@
+#include "gui/qt/desktop_app.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <exception>
+#include <string>
+
+#include "gui/main_form_factory.h"
+#include "gui/message_boxes.h"
+#include "gui/qt/desktop_services.h"
+#include "gui/qt/main_form.h"
+#include "utils/version.h"
+
+namespace {
+
+// A non-standard exception is shown with an empty message.
+void ShowException(const std::string& message) { Gui::ShowError(message); }
+
+// Exceptions must not unwind through Qt's event loop: one that leaves a
+// command is shown here and the loop goes on.
+class DesktopApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            ShowException(error.what());
+        } catch (...) {
+            ShowException("");
+        }
+        return false;
+    }
+};
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QString(":/corvane/icons/corvane-%1.png").arg(size));
+    return icon;
+}
+
+int RunMainForm(QApplication& application) {
+    Gui::TMainForm mainForm;
+    Gui::CreateMainFormController(mainForm);
+    mainForm.show();
+    return application.exec();
+}
+
+}  // namespace
+
+int RunDesktop(int argc, char** argv) {
+    DesktopApplication application(argc, argv);
+    Q_INIT_RESOURCE(corvane);
+    QApplication::setApplicationName(QString::fromStdString(Utils::ProductName()));
+    QApplication::setApplicationVersion(QString::fromStdString(Utils::ProductVersion()));
+    QGuiApplication::setDesktopFileName("corvane");
+    QApplication::setWindowIcon(ApplicationIcon());
+    Gui::InstallDesktopServices();
+    try {
+        return RunMainForm(application);
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("");
+    }
+    return 1;
+}

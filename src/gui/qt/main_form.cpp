@@ -1,0 +1,380 @@
+#include "gui/qt/main_form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <clocale>
+
+#include "app/settings.h"
+#include "gui/main_form_controller.h"
+#include "gui/main_form_layout.h"
+#include "gui/option_pages.h"
+#include "gui/qt/file_dialogs.h"
+#include "gui/qt/launch_panel.h"
+#include "gui/qt/option_grid_model.h"
+#include "gui/qt/option_grid_view.h"
+#include "gui/qt/project_tree.h"
+#include "gui/qt/qt_menu_item.h"
+#include "gui/qt/window_placement.h"
+#include "utils/application.h"
+#include "utils/product_links.h"
+#include "utils/shell.h"
+
+namespace Gui {
+namespace {
+
+constexpr qreal HeadingScale = 2.0;
+
+QString DownloadLinkText() {
+    return QString("All products can be downloaded from the <a href=\"%1\">Quillfen website</a>")
+        .arg(QString(Utils::ProductDownloadPage).toHtmlEscaped());
+}
+
+QFont HeadingFont(QFont font) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * HeadingScale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * HeadingScale));
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+}  // namespace
+
+TMainForm::TMainForm()
+    : openDialog_(new QFileDialog(this)),
+      optionsModel_(new OptionGridModel(this)),
+      treeView_(new ProjectTree),
+      optionsGrid_(new OptionGridView(optionsModel_, openDialog_)),
+      statusText_(new QLabel) {
+    setObjectName("MainForm");
+    setWindowTitle("Corvane");
+    // Every real number Corvane writes relies on "." as the decimal separator,
+    // whatever the user's locale says.
+    std::setlocale(LC_NUMERIC, "C");
+
+    BuildMenus();
+    BuildLaunchMenuActions();
+    launchPanel_ = new LaunchPanel({viewUserManualAction_, viewReleaseNotesAction_, openInstallationFolderAction_});
+    launchPanel_->LayoutButton()->setText(QString::fromStdString(LayoutTextsOf(false).LayoutButton));
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(launchPanel_);
+    layout->addWidget(BuildMainPanel(), 1);
+    setCentralWidget(central);
+
+    // Long project names must not keep the slim view wide.
+    statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(statusText_, 1);
+
+    resize(DesignWidth, DesignHeight + menuBar()->sizeHint().height());
+    PlaceOnWorkArea(this, 0, 0);
+    fullWidth_ = width();
+
+    recentMenuItem_ = std::make_unique<QtMenuItem>(recentProjectsMenu_);
+    helpMenuItem_ = std::make_unique<QtMenuItem>(helpMenu_);
+    recentMenu_ = std::make_unique<RecentMenuMediator>(*recentMenuItem_, *this, RecentProjectsShown);
+    helpMenuMediator_ = std::make_unique<HelpMenuMediator>("Corvane", *helpMenuItem_, this, HelpMenuMediator::Items{});
+    ConnectControls();
+}
+
+TMainForm::~TMainForm() {
+    controller_.reset();
+    // A window that never showed has not read the settings; writing would wipe them.
+    if (restored_) SaveToSettings();
+}
+
+void TMainForm::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    exitAction_ = file->addAction(tr("Exit"));
+    exitAction_->setShortcuts(QKeySequence::Quit);
+
+    QMenu* project = menuBar()->addMenu(tr("&Project"));
+    newProjectAction_ = project->addAction(tr("New Project"));
+    newProjectAction_->setShortcuts(QKeySequence::New);
+    openProjectAction_ = project->addAction(tr("Open Project"));
+    openProjectAction_->setShortcuts(QKeySequence::Open);
+    saveProjectAction_ = project->addAction(tr("Save Project"));
+    saveProjectAction_->setShortcuts(QKeySequence::Save);
+    recentProjectsMenu_ = project->addMenu(tr("Recent Projects"));
+    recentProjectsMenu_->setEnabled(false);
+    project->addSeparator();
+    openProjectFolderAction_ = project->addAction(tr("Open Project Folder"));
+
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    optionsAction_ = tools->addAction(tr("Options"));
+
+    helpMenu_ = menuBar()->addMenu(tr("&Help"));
+}
+
+void TMainForm::BuildLaunchMenuActions() {
+    viewUserManualAction_ = new QAction(tr("View User Manual"), this);
+    viewReleaseNotesAction_ = new QAction(tr("View Release Notes"), this);
+    openInstallationFolderAction_ = new QAction(tr("Open Installation Folder"), this);
+}
+
+QWidget* TMainForm::BuildMainPanel() {
+    mainPanel_ = new QWidget;
+    auto* heading = new QLabel(tr("Quillfen Corvane"));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(HeadingFont(heading->font()));
+    auto* layout = new QVBoxLayout(mainPanel_);
+    layout->addWidget(heading, 1);
+    layout->addWidget(BuildOptionsPanel());
+    layout->addWidget(BuildLowerPanel(), 1);
+    return mainPanel_;
+}
+
+QWidget* TMainForm::BuildOptionsPanel() {
+    auto* panel = new QWidget;
+    panel->setFixedHeight(OptionsPanelHeight);
+    treeView_->setObjectName("TreeView");
+    optionsGrid_->setObjectName("OptionsGrid");
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(treeView_);
+    layout->addWidget(optionsGrid_, 1);
+    return panel;
+}
+
+QWidget* TMainForm::BuildLowerPanel() {
+    auto* panel = new QWidget;
+    createProjectButton_ = new QPushButton(tr("Create Project Files"));
+    createProjectButton_->setObjectName("CreateProjectButton");
+    websiteLabel_ = new QLabel(DownloadLinkText());
+    websiteLabel_->setObjectName("WebsiteLabel");
+    websiteLabel_->setTextFormat(Qt::RichText);
+    websiteLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addStretch();
+    layout->addWidget(createProjectButton_, 0, Qt::AlignCenter);
+    layout->addWidget(websiteLabel_, 0, Qt::AlignCenter);
+    layout->addStretch();
+    return panel;
+}
+
+void TMainForm::ConnectControls() {
+    connect(treeView_, &ProjectTree::pageSelected, this, &TMainForm::PageSelected);
+    connect(treeView_, &ProjectTree::programTicked, this, &TMainForm::ProgramTicked);
+    connect(optionsModel_, &OptionGridModel::cellEdited, this, &TMainForm::ApplyOptionEdit);
+    connect(createProjectButton_, &QPushButton::clicked, this, &TMainForm::CreateProjectFiles);
+    connect(websiteLabel_, &QLabel::linkActivated, this,
+            [](const QString& address) { Utils::ShellOpen(address.toStdString()); });
+
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(newProjectAction_, &QAction::triggered, this, &TMainForm::NewProject);
+    connect(openProjectAction_, &QAction::triggered, this, &TMainForm::OpenProject);
+    connect(saveProjectAction_, &QAction::triggered, this, &TMainForm::SaveProject);
+    connect(openProjectFolderAction_, &QAction::triggered, this, [this] { controller_->OpenProjectFolder(); });
+    connect(optionsAction_, &QAction::triggered, this, [this] { controller_->ShowOptions(); });
+
+    connect(launchPanel_, &LaunchPanel::launchClicked, this, [this](int32_t programType) {
+        FinishCellEdit();
+        controller_->LaunchProgram(programType);
+    });
+    connect(launchPanel_, &LaunchPanel::dropDownOpened, this, &TMainForm::DropDownOpened);
+    connect(launchPanel_->LayoutButton(), &QPushButton::clicked, this, [this] { SetLayout(!slimView_); });
+    connect(viewUserManualAction_, &QAction::triggered, this,
+            [this] { LaunchMenuChosen(&MainFormController::ViewUserManual); });
+    connect(viewReleaseNotesAction_, &QAction::triggered, this,
+            [this] { LaunchMenuChosen(&MainFormController::ViewReleaseNotes); });
+    connect(openInstallationFolderAction_, &QAction::triggered, this,
+            [this] { LaunchMenuChosen(&MainFormController::OpenInstallationFolder); });
+}
+
+void TMainForm::SetController(MainFormController* controller) { controller_.reset(controller); }
+
+void TMainForm::ShowView() {
+    QEventLoop loop;
+    connect(this, &TMainForm::closed, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
+}
+
+// --- Drawing the project ----------------------------------------------------
+
+void TMainForm::RefreshView() {
+    {
+        const QSignalBlocker quiet(treeView_);
+        treeView_->SelectPage(ProjectPage);
+    }
+    currentPage_ = ProjectPage;
+    RebuildOptionRows();
+    ShowOptionValues();
+}
+
+void TMainForm::RebuildOptionRows() {
+    updating_ = true;
+    if (IsPageInUse(controller_->GetProjectParms(), currentPage_))
+        optionsModel_->SetRows(OptionRows(currentPage_));
+    else
+        optionsModel_->ShowNotInUse();
+    updating_ = false;
+}
+
+void TMainForm::ShowOptionValues() {
+    updating_ = true;
+    const App::ProjectParms project = controller_->GetProjectParms();
+    for (int page = 1; page < OptionPageCount; ++page) treeView_->SetTicked(page, IsPageInUse(project, page));
+    if (IsPageInUse(project, currentPage_))
+        optionsModel_->SetCells(PageCells(project, currentPage_));
+    else
+        optionsModel_->ShowNotInUse();
+    updating_ = false;
+    UpdateStatusText();
+}
+
+void TMainForm::CommitOptionPage() { CommitPageCells(*controller_, currentPage_, optionsModel_->Cells()); }
+
+void TMainForm::ApplyOptionEdit() {
+    if (updating_) return;
+    CommitOptionPage();
+    ShowOptionValues();
+}
+
+void TMainForm::UpdateStatusText() {
+    statusText_->setText(QString::fromStdString(statusPrefix_ + controller_->GetProjectName()));
+}
+
+// In the slim view only the launch panel shows; the normal view returns to the
+// width the window had before.
+void TMainForm::SetLayout(bool slim) {
+    const LayoutTexts texts = LayoutTextsOf(slim);
+    if (slim) fullWidth_ = width();
+    mainPanel_->setVisible(!slim);
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(slim ? launchPanel_->width() + SlimMargin : fullWidth_, height());
+    slimView_ = slim;
+    setWindowTitle(QString::fromStdString(texts.Caption));
+    statusPrefix_ = texts.StatusPrefix;
+    launchPanel_->LayoutButton()->setText(QString::fromStdString(texts.LayoutButton));
+    UpdateStatusText();
+}
+
+// --- Commands ---------------------------------------------------------------
+
+void TMainForm::FinishCellEdit() { optionsGrid_->CommitOpenEditor(); }
+
+void TMainForm::PageSelected(int page) {
+    currentPage_ = page;
+    RebuildOptionRows();
+    ShowOptionValues();
+}
+
+void TMainForm::ProgramTicked(int page, bool ticked) {
+    controller_->SetProgramUsed(page, ticked);
+    RebuildOptionRows();
+    ShowOptionValues();
+}
+
+void TMainForm::CreateProjectFiles() {
+    FinishCellEdit();
+    ApplyOptionEdit();
+    controller_->CreateProjectFiles();
+    recentMenu_->AddRecent(controller_->GetProjectFilePath());
+}
+
+void TMainForm::NewProject() {
+    FinishCellEdit();
+    controller_->NewProject();
+    RefreshView();
+}
+
+void TMainForm::OpenProject() {
+    FinishCellEdit();
+    if (!controller_->QuerySaveChanges()) return;
+    openDialog_->setWindowTitle(tr("Open Project"));
+    openDialog_->setFileMode(QFileDialog::ExistingFile);
+    openDialog_->setNameFilters({tr("Corvane projects (*.prj)"), tr("All files (*)")});
+    PrepareOpenDialog(*openDialog_, Utils::ExecutableFolder() + App::ProjectSubFolder + App::ProjectFileExtension, "");
+    if (openDialog_->exec() != QDialog::Accepted) return;
+    const std::string path = ChosenPath(*openDialog_);
+    controller_->OpenProject(path);
+    RefreshView();
+    recentMenu_->AddRecent(path);
+}
+
+void TMainForm::SaveProject() {
+    FinishCellEdit();
+    controller_->SaveProject();
+    recentMenu_->AddRecent(controller_->GetProjectFilePath());
+}
+
+void TMainForm::DropDownOpened(int32_t programType) {
+    dropDownProgram_ = programType;
+    viewUserManualAction_->setVisible(App::IsProjectProgram(programType));
+}
+
+void TMainForm::LaunchMenuChosen(void (MainFormController::*command)(int32_t)) {
+    if (dropDownProgram_ != 0) (controller_.get()->*command)(dropDownProgram_);
+}
+
+// --- Menu listeners ---------------------------------------------------------
+
+// Opening from the recent list asks nothing: unsaved changes are dropped.
+void TMainForm::OnRecentProjectSelected(const std::string& path) {
+    if (path.empty()) return;
+    controller_->OpenProject(path);
+    RefreshView();
+}
+
+// The main window's help menu has no online services item.
+void TMainForm::OnOnlineServices() {}
+
+void TMainForm::OnAbout() { controller_->ShowAbout(windowTitle().toStdString()); }
+
+void TMainForm::OnCheckForUpdates() {}
+
+// --- Showing and closing ----------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!restored_) RestoreFromSettings();
+}
+
+void TMainForm::RestoreFromSettings() {
+    restored_ = true;
+    const App::Settings settings;
+    if (settings.HasMainWindowSettings()) {
+        SetLayout(settings.SlimView());
+        window_parms_struct fallback = CaptureWindowPlacement(this);
+        fallback.state = 0;
+        fallback.visible = true;
+        const App::WindowPosition position = settings.MainWindowPosition();
+        move(position.Left, position.Top);
+        ApplyWindowPlacement(this, CaptureWindowPlacement(this), fallback);
+    }
+    RefreshView();
+    recentMenu_->SetRecentList(settings.RecentProjects());
+    recentMenu_->AddRecent(controller_->GetProjectFilePath());
+}
+
+void TMainForm::SaveToSettings() const {
+    App::Settings settings;
+    settings.SetMainWindowPosition(y(), x());
+    settings.SetSlimView(slimView_);
+    settings.SetRecentProjects(recentMenu_->GetRecentList());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FinishCellEdit();
+    if (controller_ && !controller_->QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
+}
+
+}  // namespace Gui

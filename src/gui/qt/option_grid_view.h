@@ -1,0 +1,52 @@
+#pragma once
+// The options grid: labels in a fixed first column, value cells in the second,
+// each value cell edited by the delegate of its row's kind. The cursor stays
+// in the value column: Tab and Shift+Tab move down and up (and out of the grid
+// at either end), Enter or F2 opens the editor, a typed key starts editing, and
+// the project type's list opens on the first click. No scroll bars: a page
+// always fits.
+
+#include <QTableView>
+#include <array>
+#include <optional>
+
+#include "gui/option_pages.h"
+
+class QFileDialog;
+
+namespace Gui {
+
+class OptionGridModel;
+
+class OptionGridView : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int LabelColumnWidth = 250;
+    static constexpr int ColumnMargin = 4;
+
+    // openDialog (not owned) serves the browse button of File rows.
+    OptionGridView(OptionGridModel* model, QFileDialog* openDialog, QWidget* parent = nullptr);
+
+    // Enters what an open editor holds, as leaving the cell would.
+    void CommitOpenEditor();
+    // Labels 250 pixels wide, the values the rest of the grid less 4.
+    void SizeOptionColumns();
+
+    QAbstractItemDelegate* itemDelegateForIndex(const QModelIndex& index) const override;
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // None for labels and the "< not in use >" row.
+    static std::optional<ParamKind> KindOf(const QModelIndex& index);
+    QModelIndex ValueCell(int row) const;
+
+    std::array<QAbstractItemDelegate*, 6> delegates_;  // by ParamKind
+};
+
+}  // namespace Gui

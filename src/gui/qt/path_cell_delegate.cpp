@@ -1,0 +1,57 @@
+#include "gui/qt/path_cell_delegate.h"
+
+#include <QFileDialog>
+
+#include "gui/option_browse.h"
+#include "gui/qt/directory_dialog.h"
+#include "gui/qt/file_dialogs.h"
+#include "gui/qt/path_browse_edit.h"
+
+namespace Gui {
+
+QWidget* PathCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* editor = new PathBrowseEdit(parent);
+    editor->setAutoFillBackground(true);
+    connect(editor, &PathBrowseEdit::browseClicked, this, &PathCellDelegate::BrowseClicked);
+    connect(editor, &PathBrowseEdit::editingFinished, this, &PathCellDelegate::CommitEditor);
+    return editor;
+}
+
+void PathCellDelegate::BrowseClicked() {
+    auto* editor = qobject_cast<PathBrowseEdit*>(sender());
+    const std::string chosen = Browse(editor->text().toStdString());
+    if (chosen.empty()) return;
+    editor->setText(QString::fromStdString(chosen));
+    emit commitData(editor);
+}
+
+// The text is entered when it is left (Return, or the focus moving on); the
+// editor itself stays until the grid moves to another cell.
+void PathCellDelegate::CommitEditor() { emit commitData(qobject_cast<QWidget*>(sender())); }
+
+void PathCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    static_cast<PathBrowseEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+}
+
+void PathCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    model->setData(index, static_cast<PathBrowseEdit*>(editor)->text(), Qt::EditRole);
+}
+
+void PathCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
+std::string FolderCellDelegate::Browse(const std::string& text) const {
+    return InvokeDirectoryDialog(FolderBrowseStart(text), "Select Folder");
+}
+
+std::string FileCellDelegate::Browse(const std::string& text) const {
+    openDialog_->setWindowTitle(tr("Select File"));
+    openDialog_->setFileMode(QFileDialog::AnyFile);
+    openDialog_->setNameFilter(tr("All files (*)"));
+    PrepareOpenDialog(*openDialog_, text, "");
+    return openDialog_->exec() == QDialog::Accepted ? ChosenPath(*openDialog_) : text;
+}
+
+}  // namespace Gui

@@ -1,0 +1,63 @@
+#include "gui/qt/program_logo.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "app/project_parms.h"
+
+namespace Gui {
+namespace {
+
+QColor ProgramColour(int32_t programType) {
+    switch (programType) {
+        case App::ptTessaly: return QColor(0x2E, 0x7D, 0x32);
+        case App::ptOrvello: return QColor(0x15, 0x65, 0xC0);
+        case App::ptLumbra: return QColor(0x6A, 0x1B, 0x9A);
+        case App::ptKestrin: return QColor(0xC6, 0x28, 0x28);
+        case App::ptDraymor: return QColor(0xEF, 0x6C, 0x00);
+        case App::ptWenlow: return QColor(0x00, 0x83, 0x8F);
+        default: return QColor(0x5D, 0x40, 0x37);
+    }
+}
+
+// One trace: a wiggle whose amplitude grows towards the middle of the badge.
+QPainterPath Trace(qreal y, qreal amplitude) {
+    QPainterPath path(QPointF(4, y));
+    path.cubicTo(QPointF(8, y - amplitude), QPointF(10, y + amplitude), QPointF(12, y));
+    path.cubicTo(QPointF(14, y - amplitude), QPointF(16, y + amplitude), QPointF(20, y));
+    return path;
+}
+
+QPixmap LogoPixmap(const QColor& colour, qreal pixelRatio) {
+    QPixmap pixmap(QSize(ProgramLogoSize, ProgramLogoSize) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, 0, ProgramLogoSize);
+    shade.setColorAt(0, colour.lighter(135));
+    shade.setColorAt(1, colour.darker(115));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawRoundedRect(QRectF(1, 1, ProgramLogoSize - 2, ProgramLogoSize - 2), 5, 5);
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(Trace(7, 2));
+    painter.drawPath(Trace(12, 4));
+    painter.drawPath(Trace(17, 2));
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon ProgramLogo(int32_t programType) {
+    const QColor colour = ProgramColour(programType);
+    QIcon logo;
+    logo.addPixmap(LogoPixmap(colour, 1));
+    logo.addPixmap(LogoPixmap(colour, 2));
+    return logo;
+}
+
+}  // namespace Gui

@@ -1,10 +1,16 @@
 #include "app/orvello_writer.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include "support/held_open_win32.h"
+#else
 #include <sys/resource.h>
 
-#include <chrono>
 #include <csignal>
+#endif
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -131,6 +137,11 @@ TEST_F(OrvelloWriterTest, AFailedFinalSaveIsReportedAsNotWritten) {
     const std::string old = "[USER_TOOLS]\r\nTool_0=notepad.exe\r\n\r\n";
     sandbox.WriteFile(path, old);
 
+#ifdef _WIN32
+    // Another program holds the file open: it may be read and backed up, not replaced.
+    const Testing::HeldOpen otherProgram(sandbox.Host(path));
+    const WriteResult result = App::WriteProjectFile(path, parm);
+#else
     // Room for the old file and its backup, not for the whole project.
     struct rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -141,6 +152,7 @@ TEST_F(OrvelloWriterTest, AFailedFinalSaveIsReportedAsNotWritten) {
     const WriteResult result = App::WriteProjectFile(path, parm);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
+#endif
 
     EXPECT_EQ(result.status, WriteResult::Status::NotWritten);
     EXPECT_NE(result.reason, "");

@@ -3,13 +3,17 @@
 // system.reg (Wine's text form of HKEY_LOCAL_MACHINE) holds the given text, so
 // registry lookups see exactly what the test wrote and never the machine's.
 
+#ifdef _WIN32
+#include "app/wine_prefix_win32.h"
+#else
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
+#include "support/environment.h"
 
 namespace Testing {
 
@@ -20,13 +24,13 @@ public:
         hadPrefix_ = saved != nullptr;
         if (saved) saved_ = saved;
         if (!systemReg.empty()) std::ofstream(folder_ / "system.reg", std::ios::binary) << systemReg;
-        setenv("WINEPREFIX", folder_.c_str(), 1);
+        SetVariable("WINEPREFIX", folder_.string());
     }
     ~WinePrefix() {
         if (hadPrefix_)
-            setenv("WINEPREFIX", saved_.c_str(), 1);
+            SetVariable("WINEPREFIX", saved_);
         else
-            unsetenv("WINEPREFIX");
+            UnsetVariable("WINEPREFIX");
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -56,7 +60,7 @@ private:
     static std::filesystem::path FreshFolder() {
         static std::atomic<int> counter{0};
         auto folder = std::filesystem::temp_directory_path() /
-                      ("corvane-wine-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+                      ("corvane-wine-" + std::to_string(ProcessId()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;
@@ -68,3 +72,5 @@ private:
 };
 
 }  // namespace Testing
+
+#endif

@@ -42,6 +42,9 @@ TEST(CodePage, TextOutsideTheCodePageHasNoBytes) {
     }
 }
 
+#ifndef _WIN32
+// Windows uses its ANSI code page and nothing else: see win32/code_page_test.cpp.
+
 TEST(CodePage, AnotherCodePageIsNamedByTheEnvironment) {
     for (const char* name : {"CP1251", "1251", "windows-1251"}) {
         SCOPED_TRACE(name);
@@ -67,5 +70,7 @@ TEST(CodePage, UnknownOrWindows1252NamesUseTheBuiltInTable) {
         EXPECT_EQ(Utf8ToCodePage("\xE2\x82\xAC\xC2\x81"), "\x80\x81");
     }
 }
+
+#endif
 
 }  // namespace

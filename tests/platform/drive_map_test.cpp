@@ -24,6 +24,9 @@ TEST(DriveMap, ListedDrivesReplaceEveryOtherDrive) {
     EXPECT_EQ(ToHostPath("\\\\server\\share\\x"), std::nullopt);
 }
 
+#ifndef _WIN32
+// Wine prefixes and host paths of POSIX; Windows: see win32/drive_map_test.cpp.
+
 class WinePrefix : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,5 +99,7 @@ TEST(DriveMap, NamesThatDoNotExistAreFoundWithoutRegardToCase) {
     sandbox.WriteFile("C:\\Quillfen\\Tessaly\\project.ini", "y");
     EXPECT_EQ(ToHostPath("C:\\Quillfen\\Tessaly\\project.ini"), folder / "project.ini");  // the exact spelling wins
 }
+
+#endif
 
 }  // namespace

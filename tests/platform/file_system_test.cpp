@@ -1,10 +1,13 @@
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
 
 #include "scoped_variable.h"
 #include "support/sandbox.h"
@@ -39,7 +42,7 @@ protected:
 TEST_F(FileSystem, CurrentFolderIsTheWindowsFormOfTheWorkingFolder) {
     EXPECT_EQ(CurrentFolder(), "C:\\Work\\Sub");
     EXPECT_TRUE(SetCurrentFolder("c:\\work"));
-    EXPECT_EQ(fs::current_path(), sandbox_.Host("C:\\Work"));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), sandbox_.Host("C:\\Work")));
     EXPECT_FALSE(SetCurrentFolder("C:\\Missing"));
     EXPECT_FALSE(SetCurrentFolder("Q:\\"));
 }
@@ -146,7 +149,9 @@ TEST_F(FileSystem, CreateFoldersMakesTheWholeChain) {
     sandbox_.WriteFile("C:\\file", "x");
     const FileResult blocked = CreateFolders("C:\\file\\sub");
     EXPECT_FALSE(blocked);
+#ifndef _WIN32
     EXPECT_EQ(blocked.reason, "Not a directory");
+#endif
 }
 
 TEST_F(FileSystem, ReadWholeFileGivesEveryByte) {
@@ -158,6 +163,10 @@ TEST_F(FileSystem, ReadWholeFileGivesEveryByte) {
     EXPECT_EQ(ReadWholeFile("C:\\missing"), std::nullopt);
     EXPECT_EQ(ReadWholeFile("C:\\Work"), std::nullopt);
 }
+
+#ifndef _WIN32
+// Permissions, links and the reasons as POSIX words them; the Windows twins
+// (attributes, locked files) are in win32/file_system_test.cpp.
 
 TEST_F(FileSystem, ReplaceFileAtomicallyWritesANewFileOrReplacesTheOldOne) {
     EXPECT_TRUE(ReplaceFileAtomically("C:\\Work\\new.ini", "first"));
@@ -239,5 +248,7 @@ TEST_F(FileSystem, CopyFileReplacingCopiesContentAndPermissions) {
     EXPECT_EQ(sandbox_.ReadFile("D:\\b.ini"), std::string(200000, 'a'));
     EXPECT_EQ(NamesIn("D:\\"), std::vector<std::string>{"b.ini"});
 }
+
+#endif
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "scoped_variable.h"
 #include "support/sandbox.h"
 
@@ -10,7 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using Testing::ScopedVariable;
 
-const std::string ExecutableName = fs::read_symlink("/proc/self/exe").filename().string();
+fs::path RunningExecutable() {
+#ifdef _WIN32
+    wchar_t path[MAX_PATH * 4];
+    return std::wstring(path, GetModuleFileNameW(nullptr, path, MAX_PATH * 4));
+#else
+    return fs::read_symlink("/proc/self/exe");
+#endif
+}
+
+const std::string ExecutableName = RunningExecutable().filename().string();
 
 TEST(Host, CorvaneHomeNamesTheExecutablesFolder) {
     Testing::Sandbox sandbox;  // C:\Corvane, as a host folder
@@ -29,7 +42,7 @@ TEST(Host, CorvaneHomeNamesTheExecutablesFolder) {
 }
 
 TEST(Host, WithoutCorvaneHomeTheRunningExecutableIsFound) {
-    const fs::path executable = fs::read_symlink("/proc/self/exe");
+    const fs::path executable = RunningExecutable();
     const fs::path grandparent = executable.parent_path().parent_path();
     ScopedVariable home("CORVANE_HOME", std::nullopt);
     ScopedVariable drives("CORVANE_DRIVES", "E=" + grandparent.string());

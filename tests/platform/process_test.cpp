@@ -13,6 +13,9 @@
 
 namespace {
 
+#ifndef _WIN32
+// Windows starts programs itself: see win32/process_test.cpp.
+
 // A stand-in for wine and xdg-open that records its working folder and each
 // argument on a line of its own.
 class FakeHandlers : public ::testing::Test {
@@ -76,6 +79,8 @@ TEST_F(FakeHandlers, DocumentsAndAddressesOpenWithTheDefaultHandler) {
     EXPECT_NE(WaitForRecord().find("[https://www.quillfen.example/x?a=1&b=2]"), std::string::npos);
     EXPECT_FALSE(Platform::OpenWithDefaultHandler("Q:\\nowhere.pdf"));
 }
+
+#endif
 
 TEST(WindowsCommandLine, QuotesEachArgumentByTheWindowsRules) {
     struct Case {

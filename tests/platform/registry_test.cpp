@@ -9,6 +9,9 @@
 
 namespace {
 
+#ifndef _WIN32
+// The registry as a Wine prefix keeps it; Windows: see win32/registry_test.cpp.
+
 using Platform::ReadLocalMachineString;
 
 // Written as Wine writes it: escaped names, \x escapes for characters outside
@@ -95,5 +98,7 @@ TEST_F(Registry, APrefixWithoutSystemRegHasNoValues) {
     Testing::ScopedVariable emptyPrefix("WINEPREFIX", sandbox_.Drive('D').string());
     EXPECT_EQ(ReadLocalMachineString("Software\\Quillfen\\Tessaly", "InstalledPath"), "");
 }
+
+#endif
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "support/environment.h"
+
 namespace Testing {
 
 class ScopedVariable {
@@ -21,9 +23,9 @@ public:
 private:
     void Set(const std::optional<std::string>& value) {
         if (value)
-            setenv(name_, value->c_str(), 1);
+            SetVariable(name_, *value);
         else
-            unsetenv(name_);
+            UnsetVariable(name_);
     }
 
     const char* name_;

@@ -5,24 +5,23 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
+
+#include "support/environment.h"
 
 namespace Testing {
 namespace {
 
-void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
-
 void Restore(const char* name, bool had, const std::string& value) {
     if (had)
-        setenv(name, value.c_str(), 1);
+        SetVariable(name, value);
     else
-        unsetenv(name);
+        UnsetVariable(name);
 }
 
 std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
     auto folder = std::filesystem::temp_directory_path() /
-                  ("corvane-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+                  ("corvane-test-" + std::to_string(ProcessId()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "support/environment.h"
+
 namespace {
 
 using namespace std::chrono;
@@ -65,14 +67,14 @@ TEST(DateTime, ZeroIsTheEpochOfStoredDates) { EXPECT_EQ(Utils::FormatDateTime(Ut
 TEST(DateTime, NowIsTheLocalWallClock) {
     const char* saved = std::getenv("TZ");
     const std::string savedZone = saved ? saved : "";
-    setenv("TZ", "XYZ-05:30", 1);  // POSIX sign: five and a half hours east of UTC
+    Testing::SetVariable("TZ", "XYZ-05:30");  // POSIX sign (Windows' too): five and a half hours east of UTC
     tzset();
     const auto utc = floor<seconds>(system_clock::now()).time_since_epoch();
     const auto local = Utils::Now().time_since_epoch();
     if (saved)
-        setenv("TZ", savedZone.c_str(), 1);
+        Testing::SetVariable("TZ", savedZone);
     else
-        unsetenv("TZ");
+        Testing::UnsetVariable("TZ");
     tzset();
     const auto offset = local - utc;
     EXPECT_GE(offset, hours{5} + minutes{30});

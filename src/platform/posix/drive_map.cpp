@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "platform/drive_list.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/posix/wine_prefix.h"
@@ -20,32 +21,6 @@ struct Drive {
 
 char Upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
-// "C=/srv/c;D=/mnt/data"; entries that are not of that form are ignored, and
-// the first entry of a letter wins.
-std::vector<Drive> ParseDriveList(std::string_view list) {
-    std::vector<Drive> drives;
-    while (!list.empty()) {
-        const std::size_t end = list.find(';');
-        const std::string_view entry = Trimmed(list.substr(0, end));
-        const std::string_view root = entry.size() > 2 ? Trimmed(entry.substr(2)) : std::string_view();
-        if (!root.empty() && entry[1] == '=' && std::isalpha(static_cast<unsigned char>(entry[0]))) {
-            const char letter = Upper(entry[0]);
-            bool known = false;
-            for (const Drive& drive : drives) known = known || drive.letter == letter;
-            if (!known) drives.push_back({letter, fs::path(root)});
-        }
-        if (end == std::string_view::npos) break;
-        list.remove_prefix(end + 1);
-    }
-    return drives;
-}
-
 // A drive of the prefix is its entry in dosdevices, usually a symbolic link;
 // an entry whose target is gone still names the drive, which then has no root.
 std::optional<fs::path> WineDrive(const fs::path& prefix, char letter) {
@@ -59,9 +34,15 @@ std::optional<fs::path> WineDrive(const fs::path& prefix, char letter) {
     return std::nullopt;
 }
 
+std::vector<Drive> ListedDrives(const std::string& list) {
+    std::vector<Drive> drives;
+    for (const ListedDrive& drive : ParseDriveList(list)) drives.push_back({drive.letter, fs::path(drive.root)});
+    return drives;
+}
+
 std::vector<Drive> MappedDrives() {
-    const std::string list = EnvironmentVariable("CORVANE_DRIVES");
-    if (!list.empty()) return ParseDriveList(list);
+    const std::string list = EnvironmentVariable(DriveListVariable);
+    if (!list.empty()) return ListedDrives(list);
     std::vector<Drive> drives;
     const fs::path prefix = Posix::WinePrefix();
     for (char letter = 'A'; letter <= 'Z'; ++letter)
@@ -70,9 +51,9 @@ std::vector<Drive> MappedDrives() {
 }
 
 std::optional<fs::path> DriveRoot(char letter) {
-    const std::string list = EnvironmentVariable("CORVANE_DRIVES");
+    const std::string list = EnvironmentVariable(DriveListVariable);
     if (list.empty()) return WineDrive(Posix::WinePrefix(), letter);
-    for (const Drive& drive : ParseDriveList(list))
+    for (const Drive& drive : ListedDrives(list))
         if (drive.letter == Upper(letter)) return drive.root;
     return std::nullopt;
 }

@@ -1,0 +1,103 @@
+#include "platform/win32/atomic_file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+#include "platform/win32/handle.h"
+#include "platform/win32/wide_text.h"
+
+namespace Platform::Win32 {
+namespace {
+
+// What a replaced file hands on to its successor; read-only is not among them,
+// since a read-only file is never replaced.
+constexpr DWORD CarriedAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD SettableAttributes = CarriedAttributes | FILE_ATTRIBUTE_READONLY;
+
+std::wstring FolderOf(const std::wstring& path) {
+    const std::size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? std::wstring(L".") : path.substr(0, separator);
+}
+
+// The temporary file's name is short, hidden and unique to this process, so
+// that it fits any file-name limit and a left-over one is easy to recognise.
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& created) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder + L"\\.corvane-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                  std::to_wstring(counter++) + L".tmp";
+        const HANDLE file = CreateFileW(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// A symbolic link is followed so that the file it points to gets the content
+// and the link stays.
+std::wstring FinalTarget(const std::wstring& target) {
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return target;
+    const Handle file(CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid()) return target;
+    std::wstring final(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) return target;
+        const bool fits = length < final.size();
+        final.resize(length);
+        if (fits) return final;
+    }
+}
+
+bool PutInPlace(const std::wstring& temporary, const std::wstring& file, bool replacing) {
+    if (replacing)
+        return ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                            nullptr);
+    return MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+}  // namespace
+
+bool WriteAll(HANDLE file, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 2));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes, chunk, &written, nullptr)) return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attributes,
+                           const std::function<bool(HANDLE file)>& fill) {
+    const std::wstring file = FinalTarget(target);
+    const DWORD old = GetFileAttributesW(file.c_str());
+    const bool replacing = old != INVALID_FILE_ATTRIBUTES;
+    if (replacing && (old & FILE_ATTRIBUTE_READONLY)) return FileResult::Failure(ErrorText(ERROR_ACCESS_DENIED));
+    if (!attributes) attributes = replacing ? old & CarriedAttributes : 0;
+
+    std::wstring temporary;
+    Handle output(CreateTemporaryFile(FolderOf(file), temporary));
+    if (!output.valid()) return FileResult::Failure(LastErrorText());
+    bool written = fill(output.get()) && FlushFileBuffers(output.get());
+    DWORD error = written ? ERROR_SUCCESS : GetLastError();
+    if (!output.Close() && written) {
+        written = false;
+        error = GetLastError();
+    }
+    // Like any file just written, the new one is marked for the next backup.
+    const DWORD kept = (*attributes & SettableAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+    if (written && SetFileAttributesW(temporary.c_str(), kept) && PutInPlace(temporary, file, replacing))
+        return FileResult::Success();
+    if (written) error = GetLastError();
+    SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only file cannot be deleted
+    DeleteFileW(temporary.c_str());
+    return FileResult::Failure(ErrorText(error));
+}
+
+}  // namespace Platform::Win32

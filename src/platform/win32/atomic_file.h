@@ -1,0 +1,30 @@
+#pragma once
+// Replacing a host file through a temporary file in its folder, the one way
+// every file of the system is written on Windows.
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace Platform::Win32 {
+
+// Writes the content to a hidden temporary file beside target with fill
+// (which returns false with the last error set when it fails), flushes it to
+// the disk and puts it in place of target: ReplaceFileW for an existing file,
+// which keeps its security and creation time, MoveFileExW with write-through
+// for a new one. The new file gets attributes when given, else those of the
+// file it replaces (a new file: none); of those, read-only, hidden, system
+// and not-indexed are kept, and archive is set. A target that is a symbolic link has
+// the file it points to replaced. On failure nothing is left behind and an
+// existing target is untouched; a read-only target is refused.
+FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attributes,
+                           const std::function<bool(HANDLE file)>& fill);
+
+// Writes all of bytes to the file; false with the last error set on failure.
+bool WriteAll(HANDLE file, const char* bytes, std::size_t size);
+
+}  // namespace Platform::Win32

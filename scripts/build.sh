@@ -7,7 +7,7 @@ mode=${1:-run}
 jobs=$(nproc)
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev
-          qt6-base-dev libgl-dev xvfb xauth)
+          qt6-base-dev libgl-dev xvfb xauth libssl-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

@@ -93,6 +93,13 @@ public:
     // The about box, modal, titled caption.
     void ShowAbout(const std::string& caption);
 
+    // --- Update check (main_form_controller_updates.cpp) --------------------
+    // The scheduled check, about a second after start: checks when the
+    // settings' frequency says one is due, and records the evaluation.
+    void RunScheduledUpdateCheck();
+    // Help / Check For Updates: always checks and records the time.
+    void CheckForUpdates();
+
 private:
     std::vector<std::string> LaunchArguments(int32_t programType, const std::string& programFolder) const;
     void WarnAboutMissingPrograms(const App::Settings& settings) const;

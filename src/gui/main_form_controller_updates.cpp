@@ -1,0 +1,33 @@
+// The main window's update checks. The settings are read before the check and
+// written after it, each time through settings opened for that moment only:
+// the check lets the event loop run while it waits for the server, and a
+// settings object held open across it would overwrite what the Options
+// dialog saved meanwhile.
+
+#include "app/settings.h"
+#include "gui/main_form_controller.h"
+#include "update/web_update_manager.h"
+#include "utils/version.h"
+
+namespace Gui {
+
+void MainFormController::RunScheduledUpdateCheck() {
+    int32_t frequency = App::DefaultUpdateCheckFrequency;
+    Utils::DateTime lastCheck{};
+    {
+        const App::Settings settings;
+        frequency = settings.UpdateCheckFrequency();
+        lastCheck = settings.LastUpdateCheck();
+    }
+    App::WebUpdateManager(Utils::ProductName()).CheckScheduled(frequency, lastCheck);
+    App::Settings settings;
+    settings.SetUpdateCheckFrequency(frequency);
+    settings.SetLastUpdateCheck(lastCheck);
+}
+
+void MainFormController::CheckForUpdates() {
+    App::WebUpdateManager(Utils::ProductName()).CheckNow();
+    App::Settings().SetLastUpdateCheck(Utils::Now());
+}
+
+}  // namespace Gui

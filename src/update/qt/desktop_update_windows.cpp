@@ -1,0 +1,23 @@
+#include "update/qt/desktop_update_windows.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "update/qt/web_update_form.h"
+
+namespace Gui {
+namespace {
+
+QWidget* MainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(widget)) return widget;
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<App::UpdateWindow> DesktopUpdateWindowFactory::CreateUpdateWindow(const std::string& productName) {
+    return std::make_unique<TWebUpdateForm>(MainWindow(), productName);
+}
+
+}  // namespace Gui

@@ -1,0 +1,290 @@
+#include "update/qt/web_update.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+
+#include "platform/process.h"
+#include "platform/qt/host_paths.h"
+#include "update/downloaded_setup.h"
+#include "update/update_location.h"
+#include "utils/version.h"
+
+namespace Gui {
+namespace {
+
+// Why the component itself stopped a transfer; set on the reply before it is aborted.
+constexpr const char* RefusalProperty = "corvaneRefusal";
+const QString InsecureRedirect = "The server redirected to an address that does not use HTTPS.";
+
+bool IsHttps(const QUrl& url) { return url.isValid() && url.scheme() == "https"; }
+
+// Aborts reply, noting why for ProblemOf.
+void Refuse(QNetworkReply* reply, const QString& why) {
+    reply->setProperty(RefusalProperty, why);
+    reply->abort();
+}
+
+QString ProblemOf(const QNetworkReply* reply) {
+    const QVariant refusal = reply->property(RefusalProperty);
+    if (refusal.isValid()) return refusal.toString();
+    if (!reply->isFinished()) return "The check was stopped.";
+    // The transfer timeout aborts the reply as if it had been cancelled.
+    if (reply->error() == QNetworkReply::OperationCanceledError) return "The server did not answer in time.";
+    return reply->errorString();
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A reply may still be delivering a signal when its owner lets go of it.
+struct LaterDeleter {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+}  // namespace
+
+struct TWebUpdate::Fetched {
+    QByteArray Bytes;
+    QString Problem;  // empty when Bytes is the whole file
+};
+
+struct TWebUpdate::Run {
+    App::UpdateInfo Info;
+    QString FileName;
+    QString WindowsPath;
+    std::unique_ptr<QTemporaryDir> Folder;
+    std::unique_ptr<QFile> File;
+    QPointer<QNetworkReply> Reply;
+    // Why the component stopped the transfer itself.
+    std::optional<App::UpdateFailure> Refusal;
+};
+
+TWebUpdate::TWebUpdate(QObject* parent) : QObject(parent), trustedKeys_(App::MakerPublicKeys().begin(), App::MakerPublicKeys().end()) {
+    cancelQuery_.setInterval(CancelQueryIntervalMs);
+    connect(&cancelQuery_, &QTimer::timeout, this, &TWebUpdate::QueryCancel);
+}
+
+TWebUpdate::~TWebUpdate() { StopTransfer(); }
+
+void TWebUpdate::SetProductName(const QString& productName) { productName_ = productName; }
+
+void TWebUpdate::SetURL(const QString& url) { url_ = url; }
+
+void TWebUpdate::SetCaCertificateFile(const QString& hostPath) { caCertificateFile_ = hostPath; }
+
+void TWebUpdate::SetTrustedKeys(std::vector<App::Ed25519PublicKey> keys) { trustedKeys_ = std::move(keys); }
+
+// --- The check ---------------------------------------------------------------
+
+bool TWebUpdate::NewVersionAvailable() {
+    newVersionInfo_.clear();
+    checkError_.clear();
+    offered_.reset();
+    std::optional<QSslConfiguration> tls = TlsConfiguration(checkError_);
+    if (!tls) return false;
+    const Fetched information = FetchSmallFile(QUrl(url_), *tls);
+    if (!information.Problem.isEmpty()) return Fail(url_ + "\n\n" + information.Problem);
+    const QString signatureUrl = Text(App::SignatureAddress(url_.toStdString()));
+    const Fetched signature = FetchSmallFile(QUrl(signatureUrl), *tls);
+    if (!signature.Problem.isEmpty()) return Fail(signatureUrl + "\n\n" + signature.Problem);
+    if (!App::IsSignedByOneOf(information.Bytes.toStdString(), signature.Bytes.toStdString(), trustedKeys_))
+        return Fail(url_ + "\n\nThe update information does not carry a valid signature of the maker.");
+    const App::UpdateInfoReading reading = App::ParseUpdateInfo(information.Bytes.toStdString());
+    if (!reading.Info) return Fail(url_ + "\n\nThe update information cannot be used. " + Text(reading.Problem));
+    return Accept(*reading.Info);
+}
+
+bool TWebUpdate::Fail(const QString& problem) {
+    checkError_ = problem;
+    return false;
+}
+
+bool TWebUpdate::Accept(const App::UpdateInfo& info) {
+    // The maker signs the files of all its products with the same keys.
+    if (Text(info.Product) != productName_)
+        return Fail(url_ + "\n\nThe update information is for " + Text(info.Product) + ", not " + productName_ + ".");
+    newVersionInfo_ = Text(info.Version);
+    if (!App::IsNewerVersion(info.Version, Utils::ProductVersion())) return false;
+    offered_ = info;
+    QStringList lines;
+    for (const std::string& line : info.WhatsNew) lines << Text(line);
+    int result = 0;
+    emit DownloadedWhatsNew(lines, result);
+    return true;
+}
+
+std::optional<QSslConfiguration> TWebUpdate::TlsConfiguration(QString& problem) const {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (caCertificateFile_.isEmpty()) return tls;
+    const QList<QSslCertificate> extra = QSslCertificate::fromPath(caCertificateFile_, QSsl::Pem);
+    if (extra.isEmpty()) {
+        problem = "The certificate file " + QDir::toNativeSeparators(caCertificateFile_) +
+                  " named in the settings holds no certificate that can be read.";
+        return std::nullopt;
+    }
+    // Naming the certificates stops Qt loading the system's on demand, so they are named too.
+    tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+    return tls;
+}
+
+QNetworkReply* TWebUpdate::Get(const QUrl& url, const QSslConfiguration& tls) {
+    QNetworkRequest request(url);
+    request.setSslConfiguration(tls);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setTransferTimeout(TransferTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, "TWebUpdate");
+    QNetworkReply* reply = network_.get(request);
+    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (IsHttps(target))
+            emit reply->redirectAllowed();
+        else
+            Refuse(reply, InsecureRedirect);
+    });
+    return reply;
+}
+
+TWebUpdate::Fetched TWebUpdate::FetchSmallFile(const QUrl& url, const QSslConfiguration& tls) {
+    if (!IsHttps(url)) return {{}, "The address does not use HTTPS."};
+    std::unique_ptr<QNetworkReply, LaterDeleter> reply(Get(url, tls));
+    connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [reply = reply.get()](qint64 received, qint64) {
+        if (received > MaxInformationSize) Refuse(reply, "The server sent more than an update information file holds.");
+    });
+    // The window stays responsive while the server is asked.
+    QEventLoop wait;
+    connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished()) wait.exec();
+    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
+        const QString problem = ProblemOf(reply.get());
+        reply->abort();
+        return {{}, problem};
+    }
+    return {reply->readAll(), {}};
+}
+
+// --- The run -----------------------------------------------------------------
+
+void TWebUpdate::DoThreadUpdate() {
+    if (run_) return;
+    Cancel = false;
+    std::optional<QSslConfiguration> tls;
+    QString problem;
+    if (offered_) tls = TlsConfiguration(problem);
+    if (!tls) {
+        // Only a window that found a newer version offers a run.
+        if (!problem.isEmpty()) emit Status(problem, App::ecConnection, App::scDownloadFailed);
+        emit ThreadUpdateDone();
+        return;
+    }
+    StartRun(*offered_, *tls);
+}
+
+void TWebUpdate::StartRun(const App::UpdateInfo& info, const QSslConfiguration& tls) {
+    run_ = std::make_unique<Run>();
+    run_->Info = info;
+    run_->FileName = Text(App::SetupFileName(info.SetupAddress));
+    run_->Folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/corvane-update-XXXXXX");
+    if (!run_->Folder->isValid())
+        return EndRun(App::SaveFailure(run_->FileName.toStdString(), run_->Folder->errorString().toStdString()));
+    const QString hostPath = run_->Folder->filePath(run_->FileName);
+    run_->WindowsPath = Text(Platform::WindowsPathText(hostPath));
+    run_->File = std::make_unique<QFile>(hostPath);
+    if (!run_->File->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return EndRun(App::SaveFailure(run_->FileName.toStdString(), run_->File->errorString().toStdString()));
+    const QUrl url(Text(info.SetupAddress));
+    if (!IsHttps(url)) return EndRun(App::InsecureAddressFailure(run_->FileName.toStdString()));
+    run_->Reply = Get(url, tls);
+    connect(run_->Reply, &QNetworkReply::readyRead, this, &TWebUpdate::Receive);
+    connect(run_->Reply, &QNetworkReply::finished, this, &TWebUpdate::FinishDownload);
+    cancelQuery_.start();
+    QueryCancel();
+}
+
+void TWebUpdate::Receive() {
+    if (auto failure = Store(run_->Reply->readAll())) {
+        run_->Refusal = std::move(failure);
+        return run_->Reply->abort();
+    }
+    QueryCancel();
+    if (run_) emit FileProgress(run_->WindowsPath, static_cast<qint64>(run_->Info.SetupSize), run_->File->size());
+}
+
+std::optional<App::UpdateFailure> TWebUpdate::Store(const QByteArray& bytes) {
+    const std::string name = run_->FileName.toStdString();
+    // A server that sends more than was signed is stopped at once.
+    if (run_->File->size() + bytes.size() > static_cast<qint64>(run_->Info.SetupSize))
+        return App::SizeMismatchFailure(name);
+    if (run_->File->write(bytes) != bytes.size()) return App::SaveFailure(name, run_->File->errorString().toStdString());
+    return std::nullopt;
+}
+
+void TWebUpdate::QueryCancel() {
+    if (!run_) return;
+    emit ProgressCancel(Cancel);
+    if (!Cancel || !run_) return;
+    StopTransfer();
+    emit ThreadUpdateDone();
+}
+
+void TWebUpdate::FinishDownload() {
+    cancelQuery_.stop();
+    QNetworkReply* reply = run_->Reply;
+    const std::string name = run_->FileName.toStdString();
+    if (run_->Refusal) return EndRun(run_->Refusal);
+    if (reply->error() != QNetworkReply::NoError) {
+        const QString problem = ProblemOf(reply);
+        return EndRun(problem == InsecureRedirect ? App::InsecureAddressFailure(name)
+                                                  : App::DownloadFailure(name, problem.toStdString()));
+    }
+    if (auto failure = Store(reply->readAll())) return EndRun(failure);
+    if (!run_->File->flush()) return EndRun(App::SaveFailure(name, run_->File->errorString().toStdString()));
+    run_->File->close();
+    EndRun(std::nullopt);
+}
+
+void TWebUpdate::EndRun(const std::optional<App::UpdateFailure>& failure) {
+    if (failure) {
+        StopTransfer();
+        emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);
+        emit ThreadUpdateDone();
+        return;
+    }
+    const std::unique_ptr<Run> run = std::move(run_);
+    run->Reply->deleteLater();
+    emit ThreadUpdateDone();
+    bool allow = true;
+    emit AppRestart(allow);
+    if (allow) StartSetup(*run);
+}
+
+void TWebUpdate::StartSetup(Run& run) {
+    // Checked as the last step before it runs, so that nothing unchecked ever runs.
+    if (auto failure = App::CheckDownloadedSetup(run.File->fileName().toStdString(), run.Info))
+        return (void)emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);
+    const Platform::FileResult started = Platform::OpenWithDefaultHandler(run.WindowsPath.toStdString());
+    if (!started) {
+        const App::UpdateFailure failure = App::StartFailure(run.FileName.toStdString(), started.reason);
+        return (void)emit Status(Text(failure.Text), failure.ErrorCode, failure.StatusCode);
+    }
+    // The setup program runs from the folder after this program has closed.
+    run.Folder->setAutoRemove(false);
+    emit SetupStarted();
+}
+
+void TWebUpdate::StopTransfer() {
+    cancelQuery_.stop();
+    if (!run_) return;
+    std::unique_ptr<Run> run = std::move(run_);
+    if (run->Reply) {
+        run->Reply->disconnect(this);
+        run->Reply->abort();
+        run->Reply->deleteLater();
+    }
+    run->File.reset();
+}
+
+}  // namespace Gui

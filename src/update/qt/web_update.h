@@ -1,0 +1,121 @@
+#pragma once
+// Gui::TWebUpdate: the update window's network component. It reads the update
+// information file and its signature from the maker's server, trusts the file
+// only when one of the trusted keys signed its exact bytes, downloads the
+// setup program it names into a fresh temporary folder, checks the program's
+// size and SHA-256 against the signed file, and only then starts it with the
+// desktop's "open".
+//
+// Transport: HTTPS only, with the peer's certificate checked against the
+// system's CA certificates plus those of an optional extra file; a redirect is
+// followed only to another HTTPS address. Everything runs on the thread that
+// owns the component (Qt's network layer does the transfers in the
+// background), so every signal arrives there: the user-interface thread.
+//
+// Signals during a run, in order: ProgressCancel and FileProgress as data
+// arrives (ProgressCancel also every CancelQueryIntervalMs while the transfer
+// stalls); for a failed transfer Status, then ThreadUpdateDone; for a
+// complete one ThreadUpdateDone, AppRestart, and then either Status (the
+// file is not the published one and is deleted, or it cannot be started) or
+// SetupStarted. Only a started setup program keeps its folder.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "update/update_failure.h"
+#include "update/update_info.h"
+#include "update/update_signature.h"
+
+class QFile;
+class QNetworkReply;
+class QTemporaryDir;
+
+namespace Gui {
+
+class TWebUpdate : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int TransferTimeoutMs = 30000;
+    static constexpr int CancelQueryIntervalMs = 200;
+    // The update information and its signature are small; more is refused.
+    static constexpr qint64 MaxInformationSize = 1024 * 1024;
+
+    explicit TWebUpdate(QObject* parent = nullptr);
+    // Stops a run without signals and deletes its folder.
+    ~TWebUpdate() override;
+
+    // Settings, made before the first check.
+    void SetProductName(const QString& productName);
+    void SetURL(const QString& url);
+    // A PEM file of CA certificates trusted besides the system's; empty for none.
+    void SetCaCertificateFile(const QString& hostPath);
+    void SetTrustedKeys(std::vector<App::Ed25519PublicKey> keys);
+
+    // Reads and verifies the update information, letting the event loop run
+    // while it waits. True when it offers a newer version than the running
+    // one; DownloadedWhatsNew has then been signalled. On false, CheckError
+    // tells why the check failed, or is empty when there is simply nothing newer.
+    bool NewVersionAvailable();
+    // The version the last verified update information offers.
+    QString NewVersionInfo() const { return newVersionInfo_; }
+    QString CheckError() const { return checkError_; }
+
+    // Starts downloading the setup program of a newer version found by
+    // NewVersionAvailable; returns at once.
+    void DoThreadUpdate();
+    // The flag the ProgressCancel handler sets to stop the run.
+    bool Cancel = false;
+
+signals:
+    // fileName is the Windows path of the file being written; size its
+    // published size, position the bytes received so far.
+    void FileProgress(const QString& fileName, qint64 size, qint64 position);
+    void ProgressCancel(bool& cancel);
+    void Status(const QString& statusText, int errorCode, int statusCode);
+    void ThreadUpdateDone();
+    // allow (true on entry) decides whether the verified setup program is started.
+    void AppRestart(bool& allow);
+    void SetupStarted();
+    void DownloadedWhatsNew(const QStringList& lines, int& result);
+
+private:
+    struct Fetched;
+    struct Run;
+
+    QNetworkReply* Get(const QUrl& url, const QSslConfiguration& tls);
+    Fetched FetchSmallFile(const QUrl& url, const QSslConfiguration& tls);
+    std::optional<QSslConfiguration> TlsConfiguration(QString& problem) const;
+    bool Fail(const QString& problem);
+    bool Accept(const App::UpdateInfo& info);
+
+    void StartRun(const App::UpdateInfo& info, const QSslConfiguration& tls);
+    void Receive();
+    void QueryCancel();
+    std::optional<App::UpdateFailure> Store(const QByteArray& bytes);
+    void FinishDownload();
+    void EndRun(const std::optional<App::UpdateFailure>& failure);
+    void StartSetup(Run& run);
+    void StopTransfer();
+
+    QNetworkAccessManager network_;
+    QString productName_;
+    QString url_;
+    QString caCertificateFile_;
+    std::vector<App::Ed25519PublicKey> trustedKeys_;
+    QString newVersionInfo_;
+    QString checkError_;
+    std::optional<App::UpdateInfo> offered_;
+    std::unique_ptr<Run> run_;
+    QTimer cancelQuery_;
+};
+
+}  // namespace Gui

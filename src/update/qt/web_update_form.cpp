@@ -1,0 +1,271 @@
+#include "update/qt/web_update_form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/ini_settings.h"
+#include "gui/qt/log_view_frame.h"
+#include "gui/qt/progress_bar_mediator.h"
+#include "gui/qt/window_placement.h"
+#include "platform/qt/host_paths.h"
+#include "update/qt/web_update.h"
+#include "update/update_location.h"
+
+namespace Gui {
+namespace {
+
+constexpr int ClientWidth = 899;
+constexpr int ClientHeight = 569;
+constexpr int StatusPanelHeight = 217;
+constexpr int ProgressBarHeight = 17;
+constexpr int StatusBarHeight = 19;
+constexpr int ButtonWidth = 113;
+constexpr int ButtonHeight = 36;
+constexpr int WhatsNewSidePadding = 54;
+constexpr int WhatsNewBottomPadding = 20;
+const QSize LogoSize(300, 50);
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QFont Font(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* Label(QWidget* panel, const char* name, int left, int top, const QString& text = {}) {
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(name);
+    label->setFont(Font("Tahoma", 13));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* Button(QWidget* panel, const char* name, int left, int top, const QString& caption) {
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(name);
+    button->setGeometry(left, top, ButtonWidth, ButtonHeight);
+    return button;
+}
+
+QLabel* Logo(QWidget* panel) {
+    auto* logo = new QLabel(panel);
+    logo->setObjectName("Logo");
+    logo->setGeometry(QRect(QPoint(0, 0), LogoSize));
+    logo->setAlignment(Qt::AlignCenter);
+    const QPixmap image(":/corvane/icons/corvane-64.png");
+    if (!image.isNull()) logo->setPixmap(image.scaled(LogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return logo;
+}
+
+void ShowText(QLabel* label, const std::string& text) {
+    label->setText(Text(text));
+    label->adjustSize();
+}
+
+}  // namespace
+
+TWebUpdateForm::TWebUpdateForm(QWidget* owner, const std::string& productName)
+    : QDialog(owner),
+      controller_(productName),
+      webUpdate_(new TWebUpdate(this)),
+      closeApplication_([] { QApplication::closeAllWindows(); }) {
+    setObjectName("WebUpdateForm");
+    setWindowTitle("Quillfen Web Update");
+    setFont(Font("Tahoma", 11));
+    resize(ClientWidth, ClientHeight);
+
+    auto* mainPanel = new QWidget;
+    mainPanel->setObjectName("MainPanel");
+    auto* statusPanel = new QWidget;
+    statusPanel->setObjectName("StatusPanel");
+    statusPanel->setFixedHeight(StatusPanelHeight);
+    BuildStatusPanel(statusPanel);
+    auto* mainLayout = new QVBoxLayout(mainPanel);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    mainLayout->addWidget(statusPanel);
+    mainLayout->addWidget(BuildWhatsNewPanel(), 1);
+
+    progressBar_ = new QProgressBar;
+    progressBar_->setObjectName("ProgressBar");
+    progressBar_->setFixedHeight(ProgressBarHeight);
+    progressBar_->setTextVisible(false);
+    statusBar_ = new QStatusBar;
+    statusBar_->setObjectName("StatusBar");
+    statusBar_->setFixedHeight(StatusBarHeight);
+    statusBar_->setSizeGripEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mainPanel, 1);
+    layout->addWidget(progressBar_);
+    layout->addWidget(statusBar_);
+
+    PlaceNearMainForm(this, 0, 0);
+    ConfigureWebUpdate(productName);
+    ConnectWebUpdate();
+    progress_ = new ProgressBarMediator(progressBar_);
+    progress_->setParent(this);
+    controller_.SetView(this);
+}
+
+// The component goes first, so that a run it stops cannot reach a window half gone.
+TWebUpdateForm::~TWebUpdateForm() { delete webUpdate_; }
+
+void TWebUpdateForm::BuildStatusPanel(QWidget* statusPanel) {
+    Logo(statusPanel);
+    productName_ = new QLabel(statusPanel);
+    productName_->setObjectName("ProductName");
+    productName_->setFont(Font("Segoe UI", 21, true));
+    productName_->setAlignment(Qt::AlignCenter);
+    productName_->move(54, 65);
+    Label(statusPanel, "CurrentVersionLabel", 54, 114, "Current Version:");
+    currentVersion_ = Label(statusPanel, "CurrentVersion", 257, 114);
+    newVersionStatus_ = Label(statusPanel, "NewVersionStatus", 54, 143);
+    newVersion_ = Label(statusPanel, "NewVersion", 257, 143);
+    Label(statusPanel, "WhatsNewLabel", 54, 188, "What's New:");
+    performUpdateButton_ = Button(statusPanel, "PerformUpdateButton", 424, 114, "Update");
+    cancelButton_ = Button(statusPanel, "CancelButton", 576, 114, "Cancel");
+    closeButton_ = Button(statusPanel, "CloseButton", 728, 114, "Close");
+    connect(performUpdateButton_, &QPushButton::clicked, this, &TWebUpdateForm::PerformUpdateButtonClick);
+    connect(cancelButton_, &QPushButton::clicked, this, &TWebUpdateForm::CancelButtonClick);
+    connect(closeButton_, &QPushButton::clicked, this, &TWebUpdateForm::CloseButtonClick);
+}
+
+QWidget* TWebUpdateForm::BuildWhatsNewPanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName("WhatsNewPanel");
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(WhatsNewSidePadding, 0, WhatsNewSidePadding, WhatsNewBottomPadding);
+    whatsNew_ = new TLogViewFrame("", "", panel);
+    whatsNew_->SetWordWrap(true);
+    return panel;
+}
+
+void TWebUpdateForm::ConfigureWebUpdate(const std::string& productName) {
+    const App::IniSettings settings("", true);
+    const App::UpdateLocation location = App::ReadUpdateLocation(settings);
+    webUpdate_->SetProductName(Text(productName));
+    webUpdate_->SetURL(Text(App::UpdateInformationAddress(location.Server, productName)));
+    if (location.CaCertificateFile.empty()) return;
+    // A file on a drive that does not exist is named as written, so that the check reports it.
+    const QString hostPath = Platform::HostPathText(location.CaCertificateFile);
+    webUpdate_->SetCaCertificateFile(hostPath.isEmpty() ? Text(location.CaCertificateFile) : hostPath);
+}
+
+void TWebUpdateForm::ConnectWebUpdate() {
+    connect(webUpdate_, &TWebUpdate::FileProgress, this, &TWebUpdateForm::WebUpdateFileProgress);
+    connect(webUpdate_, &TWebUpdate::ProgressCancel, this, &TWebUpdateForm::WebUpdateProgressCancel);
+    connect(webUpdate_, &TWebUpdate::Status, this, &TWebUpdateForm::WebUpdateStatus);
+    connect(webUpdate_, &TWebUpdate::ThreadUpdateDone, this, &TWebUpdateForm::WebUpdateThreadUpdateDone);
+    connect(webUpdate_, &TWebUpdate::AppRestart, this, &TWebUpdateForm::WebUpdateAppRestart);
+    connect(webUpdate_, &TWebUpdate::SetupStarted, this, &TWebUpdateForm::WebUpdateSetupStarted);
+    connect(webUpdate_, &TWebUpdate::DownloadedWhatsNew, this, &TWebUpdateForm::WebUpdateDownloadedWhatsNew);
+}
+
+void TWebUpdateForm::SetCloseApplication(std::function<void()> closeApplication) {
+    closeApplication_ = std::move(closeApplication);
+}
+
+// --- App::UpdateWindow --------------------------------------------------------
+
+App::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
+    const bool found = webUpdate_->NewVersionAvailable();
+    controller_.ShowCheckResult(found, webUpdate_->NewVersionInfo().toStdString());
+    if (found) return {App::UpdateCheckOutcome::NewVersion, {}};
+    const QString problem = webUpdate_->CheckError();
+    if (!problem.isEmpty()) return {App::UpdateCheckOutcome::Failed, problem.toStdString()};
+    return {App::UpdateCheckOutcome::NoNewVersion, {}};
+}
+
+void TWebUpdateForm::ShowModal() {
+    exec();
+    // Closing from here, after the modal display has ended, lets the caller
+    // finish its command before the main window goes.
+    if (setupStarted_ && closeApplication_) QTimer::singleShot(0, qApp, closeApplication_);
+}
+
+// --- WebUpdateFormView --------------------------------------------------------
+
+void TWebUpdateForm::ShowState() {
+    ShowText(productName_, controller_.ProductName());
+    ShowText(currentVersion_, controller_.CurrentVersion());
+    ShowText(newVersionStatus_, controller_.NewVersionStatus());
+    ShowText(newVersion_, controller_.NewVersion());
+    performUpdateButton_->setEnabled(controller_.UpdateEnabled());
+    cancelButton_->setEnabled(controller_.CancelEnabled());
+    closeButton_->setEnabled(controller_.CloseEnabled());
+    statusBar_->showMessage(Text(controller_.StatusText()));
+}
+
+void TWebUpdateForm::ResetProgress() { progress_->Reset(); }
+
+void TWebUpdateForm::SetProgress(int percent) { progress_->SetPosition(percent); }
+
+void TWebUpdateForm::FinishProgress() { progress_->Finish(); }
+
+void TWebUpdateForm::StartUpdateRun() { webUpdate_->DoThreadUpdate(); }
+
+void TWebUpdateForm::ShowWhatsNew(const std::vector<std::string>& lines) {
+    whatsNew_->Clear();
+    for (const std::string& line : lines) whatsNew_->AppendLine(line);
+    whatsNew_->GoToStart();
+}
+
+// --- Events -------------------------------------------------------------------
+
+void TWebUpdateForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TWebUpdateForm::PerformUpdateButtonClick() { controller_.PerformUpdateButtonClick(); }
+
+void TWebUpdateForm::CancelButtonClick() { controller_.CancelButtonClick(); }
+
+void TWebUpdateForm::CloseButtonClick() { close(); }
+
+void TWebUpdateForm::FormClose() {
+    // The close box stays available during a run: closing means the user no
+    // longer wants the update.
+    controller_.CancelButtonClick();
+}
+
+void TWebUpdateForm::WebUpdateFileProgress(const QString& fileName, qint64 size, qint64 position) {
+    controller_.WebUpdateFileProgress(fileName.toStdString(), size, position);
+}
+
+void TWebUpdateForm::WebUpdateProgressCancel(bool& cancel) {
+    if (controller_.WebUpdateProgressCancel()) cancel = true;
+}
+
+void TWebUpdateForm::WebUpdateStatus(const QString& statusText, int errorCode, int statusCode) {
+    controller_.WebUpdateStatus(statusText.toStdString(), errorCode, statusCode);
+}
+
+void TWebUpdateForm::WebUpdateThreadUpdateDone() { controller_.WebUpdateThreadUpdateDone(); }
+
+// The component's own decision (start the verified setup program) stands.
+void TWebUpdateForm::WebUpdateAppRestart(bool&) {}
+
+void TWebUpdateForm::WebUpdateSetupStarted() {
+    setupStarted_ = true;
+    close();
+}
+
+void TWebUpdateForm::WebUpdateDownloadedWhatsNew(const QStringList& lines, int& result) {
+    std::vector<std::string> text;
+    for (const QString& line : lines) text.push_back(line.toStdString());
+    result = controller_.WebUpdateDownloadedWhatsNew(text);
+}
+
+}  // namespace Gui

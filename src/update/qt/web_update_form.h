@@ -1,0 +1,99 @@
+#pragma once
+// Gui::TWebUpdateForm: the update window. It shows the running and the new
+// version and what is new since the running one, and runs the update with a
+// progress bar and Update, Cancel and Close buttons. Its rules and state are
+// WebUpdateFormController's; the window forwards its buttons and its
+// component's events there and redraws in ShowState. The check and the run
+// are its TWebUpdate component's, configured from the application settings
+// (server and extra CA certificates, see update/update_location.h).
+//
+// Closing the window while a run is in progress cancels the run. When a run
+// has started the verified setup program, the window closes and, once its
+// modal display has ended, asks the application to close, so that the setup
+// program can replace it.
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "update/update_window.h"
+#include "update/web_update_form_controller.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QWidget;
+
+namespace Gui {
+
+class ProgressBarMediator;
+class TLogViewFrame;
+class TWebUpdate;
+
+class TWebUpdateForm : public QDialog, public WebUpdateFormView, public App::UpdateWindow {
+    Q_OBJECT
+
+public:
+    TWebUpdateForm(QWidget* owner, const std::string& productName);
+    ~TWebUpdateForm() override;
+
+    TWebUpdate& WebUpdate() const { return *webUpdate_; }
+    const WebUpdateFormController& Controller() const { return controller_; }
+    // What closes the application after the setup program has started
+    // (default: closing every top-level window, which lets the main window ask
+    // to save its project).
+    void SetCloseApplication(std::function<void()> closeApplication);
+
+    // App::UpdateWindow
+    App::UpdateCheckResult CheckForNewVersion() override;
+    void ShowModal() override;
+
+    // WebUpdateFormView
+    void ShowState() override;
+    void ResetProgress() override;
+    void SetProgress(int percent) override;
+    void FinishProgress() override;
+    void StartUpdateRun() override;
+    void ShowWhatsNew(const std::vector<std::string>& lines) override;
+
+protected:
+    // Every way of closing the dialog (Close, the close box, Escape) ends here.
+    void done(int result) override;
+
+private:
+    void BuildStatusPanel(QWidget* statusPanel);
+    QWidget* BuildWhatsNewPanel();
+    void ConfigureWebUpdate(const std::string& productName);
+    void ConnectWebUpdate();
+
+    void PerformUpdateButtonClick();
+    void CancelButtonClick();
+    void CloseButtonClick();
+    void FormClose();
+    void WebUpdateFileProgress(const QString& fileName, qint64 size, qint64 position);
+    void WebUpdateProgressCancel(bool& cancel);
+    void WebUpdateStatus(const QString& statusText, int errorCode, int statusCode);
+    void WebUpdateThreadUpdateDone();
+    void WebUpdateAppRestart(bool& allow);
+    void WebUpdateSetupStarted();
+    void WebUpdateDownloadedWhatsNew(const QStringList& lines, int& result);
+
+    WebUpdateFormController controller_;
+    TWebUpdate* webUpdate_;
+    QLabel* productName_ = nullptr;
+    QLabel* currentVersion_ = nullptr;
+    QLabel* newVersionStatus_ = nullptr;
+    QLabel* newVersion_ = nullptr;
+    QPushButton* performUpdateButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    TLogViewFrame* whatsNew_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    ProgressBarMediator* progress_ = nullptr;
+    std::function<void()> closeApplication_;
+    bool setupStarted_ = false;
+};
+
+}  // namespace Gui

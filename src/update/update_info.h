@@ -1,0 +1,71 @@
+#pragma once
+// The update information file that the maker publishes beside each release,
+// at UpdateInformationAddress (update_location.h), with its detached
+// signature at SignatureAddress (update_signature.h). INI text:
+//
+//   [UPDATE]
+//   Product=Corvane
+//   Version=1.27
+//   ReleaseDate=2026-12-16
+//   SetupAddress=https://www.quillfen.example/media/software/corvane/corvane_setup_1.27.exe
+//   SetupSize=48213504
+//   SetupSha256=<64 hexadecimal digits>
+//
+//   [WHATSNEW]
+//   Lines_Count=4
+//   Lines_0=Version: 1.27
+//   Lines_1=Faster project file generation.
+//   Lines_2=Version: 1.26
+//   Lines_3=Kestrin colour keys kept.
+//
+// The What's New lines list the versions newest first, each under a line that
+// begins with "Version: " and the version; the list ends early at its first
+// missing line. Lines lose their leading and
+// trailing blanks, as every INI value does. Only the setup program's file name
+// (the address's last part: letters, digits, ".", "_", "-") names the
+// downloaded file; it should contain "setup", since only such files move the
+// update window's progress bar.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App {
+
+struct UpdateInfo {
+    std::string Product;
+    std::string Version;      // dotted decimal fields, "1.27" or "2.5.0.0"
+    std::string ReleaseDate;  // "YYYY-MM-DD"
+    std::string SetupAddress; // HTTPS
+    uint64_t SetupSize = 0;
+    std::string SetupSha256;  // 64 lower-case hexadecimal digits
+    std::vector<std::string> WhatsNew;
+};
+
+struct UpdateInfoReading {
+    std::optional<UpdateInfo> Info;
+    std::string Problem;  // why Info is empty, for the user
+};
+
+// Refuses (with the reason) a file without one of the keys of [UPDATE], with a
+// version that is not dotted decimal fields, a date that is not a real
+// YYYY-MM-DD date, a setup address that is not HTTPS or has no usable file
+// name, a size that is not a whole number, or a checksum that is not 64
+// hexadecimal digits. Hexadecimal digits are taken in either letter case.
+UpdateInfoReading ParseUpdateInfo(std::string_view text);
+
+// The file's text for info, as the maker signs and publishes it.
+std::string UpdateInfoText(const UpdateInfo& info);
+
+// The file name of the setup program at address; empty when it has none that
+// may be used as a file name.
+std::string SetupFileName(std::string_view address);
+
+// True when offered has a higher dotted-decimal version than running; fields
+// are compared as numbers from the left, a missing field counts 0 ("1.3" is
+// older than "1.25", as its short form 1.03 shows).
+bool IsNewerVersion(std::string_view offered, std::string_view running);
+
+}  // namespace App

@@ -1,0 +1,14 @@
+#include "update/update_window.h"
+
+namespace App {
+namespace {
+
+UpdateWindowFactory* installedFactory = nullptr;
+
+}  // namespace
+
+void SetUpdateWindowFactory(UpdateWindowFactory* factory) { installedFactory = factory; }
+
+UpdateWindowFactory* InstalledUpdateWindowFactory() { return installedFactory; }
+
+}  // namespace App

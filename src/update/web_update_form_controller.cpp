@@ -1,0 +1,89 @@
+#include "update/web_update_form_controller.h"
+
+#include "gui/message_boxes.h"
+#include "update/whats_new.h"
+#include "utils/text.h"
+#include "utils/version.h"
+
+namespace Gui {
+
+WebUpdateFormController::WebUpdateFormController(std::string productName)
+    : productName_(std::move(productName)), currentVersion_(Utils::ProductVersion()) {}
+
+void WebUpdateFormController::OnViewAttached() { Redraw(); }
+
+void WebUpdateFormController::ShowCheckResult(bool newVersionAvailable, const std::string& newVersionInfo) {
+    newVersionAvailable_ = newVersionAvailable;
+    newVersionInfo_ = newVersionInfo;
+    updateEnabled_ = newVersionAvailable;
+    Redraw();
+}
+
+std::string WebUpdateFormController::NewVersionStatus() const {
+    return newVersionAvailable_ ? "A new version is available:" : "No new version is available";
+}
+
+std::string WebUpdateFormController::NewVersion() const {
+    return newVersionAvailable_ ? Utils::ShortVersion(newVersionInfo_) : std::string();
+}
+
+void WebUpdateFormController::PerformUpdateButtonClick() {
+    SetButtons(false, true, false);
+    updateRunning_ = true;
+    // A run cancelled earlier in this window must not stop this one at its first query.
+    cancelRequested_ = false;
+    Redraw();
+    if (!View()) return;
+    View()->ResetProgress();
+    View()->StartUpdateRun();
+}
+
+void WebUpdateFormController::CancelButtonClick() {
+    if (!updateRunning_) return;
+    cancelRequested_ = true;
+    updateRunning_ = false;
+}
+
+void WebUpdateFormController::WebUpdateFileProgress(const std::string& fileName, int64_t size, int64_t position) {
+    if (fileName.find("setup") == std::string::npos) return;
+    const int64_t percent = size > 0 ? position * 100 / size : 0;
+    if (View()) View()->SetProgress(static_cast<int>(percent));
+    statusText_ = "Downloading file: " + Utils::FileNameOf(fileName);
+    Redraw();
+}
+
+bool WebUpdateFormController::WebUpdateProgressCancel() {
+    if (!cancelRequested_) return false;
+    if (View()) View()->FinishProgress();
+    return true;
+}
+
+void WebUpdateFormController::WebUpdateStatus(const std::string& statusText, int errorCode, int statusCode) {
+    if (statusCode == 1 || statusCode == 2 || statusCode == 255)
+        ShowError(statusText + ", error code " + std::to_string(errorCode), mbOK);
+}
+
+void WebUpdateFormController::WebUpdateThreadUpdateDone() {
+    SetButtons(true, false, true);
+    statusText_.clear();
+    updateRunning_ = false;
+    Redraw();
+    if (View()) View()->FinishProgress();
+}
+
+int WebUpdateFormController::WebUpdateDownloadedWhatsNew(const std::vector<std::string>& lines) {
+    if (!updateRunning_ && View()) View()->ShowWhatsNew(App::FilterWhatsNew(lines, Utils::ProductVersion()));
+    return 1;
+}
+
+void WebUpdateFormController::SetButtons(bool update, bool cancel, bool close) {
+    updateEnabled_ = update;
+    cancelEnabled_ = cancel;
+    closeEnabled_ = close;
+}
+
+void WebUpdateFormController::Redraw() const {
+    if (View()) View()->ShowState();
+}
+
+}  // namespace Gui

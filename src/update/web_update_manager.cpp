@@ -1,0 +1,64 @@
+#include "update/web_update_manager.h"
+
+#include "gui/message_boxes.h"
+#include "update/update_schedule.h"
+
+namespace App {
+namespace {
+
+// The check waits for the server with the event loop running, so the user can
+// ask for another check meanwhile.
+WebUpdateManager* checkInProgress = nullptr;
+
+}  // namespace
+
+WebUpdateManager::WebUpdateManager(std::string productName, Clock clock)
+    : productName_(std::move(productName)), clock_(std::move(clock)) {
+    if (UpdateWindowFactory* factory = InstalledUpdateWindowFactory())
+        window_ = factory->CreateUpdateWindow(productName_);
+}
+
+WebUpdateManager::~WebUpdateManager() = default;
+
+void WebUpdateManager::CheckScheduled(int32_t frequency, Utils::DateTime& lastCheck) {
+    const Utils::DateTime now = clock_();
+    if (IsUpdateCheckDue(frequency, WholeDaysBetween(lastCheck, now))) Check(CheckKind::Scheduled);
+    lastCheck = now;
+}
+
+void WebUpdateManager::CheckNow() {
+    if (checkInProgress) {
+        checkInProgress->runningKind_ = CheckKind::Manual;
+        return;
+    }
+    Check(CheckKind::Manual);
+}
+
+void WebUpdateManager::Check(CheckKind kind) {
+    if (!window_ || checkInProgress) return;
+    runningKind_ = kind;
+    checkInProgress = this;
+    const UpdateCheckResult result = window_->CheckForNewVersion();
+    checkInProgress = nullptr;
+    Report(result);
+}
+
+void WebUpdateManager::Report(const UpdateCheckResult& result) const {
+    const bool manual = runningKind_ == CheckKind::Manual;
+    switch (result.Outcome) {
+        case UpdateCheckOutcome::NewVersion:
+            if (Gui::ShowInformation("There is a new version available, would you like to see what's new?",
+                                     Gui::mbYesNo) == Gui::idYes)
+                window_->ShowModal();
+            break;
+        case UpdateCheckOutcome::NoNewVersion:
+            if (manual) Gui::ShowInformation("There are no updates available at the moment.", Gui::mbOK);
+            break;
+        case UpdateCheckOutcome::Failed:
+            // Saying "no updates" here would report a failure as success.
+            if (manual) Gui::ShowError("Unable to check for updates:\n\n" + result.Problem, Gui::mbOK);
+            break;
+    }
+}
+
+}  // namespace App

@@ -1,0 +1,52 @@
+#pragma once
+// App::WebUpdateManager decides when to look for a newer version of the
+// program, asks the user whether to see it and shows the update window. One
+// manager serves one check: create it, run CheckScheduled or CheckNow, end it.
+// Finding the version, downloading and running the setup program are the
+// update window's (see update_window.h); reading and writing the schedule's
+// settings is the caller's.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "update/update_window.h"
+#include "utils/date_time.h"
+
+namespace App {
+
+class WebUpdateManager {
+public:
+    using Clock = std::function<Utils::DateTime()>;
+
+    // Creates the update window through the installed factory (none without one).
+    explicit WebUpdateManager(std::string productName, Clock clock = Utils::Now);
+    ~WebUpdateManager();
+    WebUpdateManager(const WebUpdateManager&) = delete;
+    WebUpdateManager& operator=(const WebUpdateManager&) = delete;
+
+    // Checks when frequency (see update_schedule.h) says one is due since
+    // lastCheck, silently unless a newer version is found; then sets
+    // lastCheck to now, whether or not a check ran.
+    void CheckScheduled(int32_t frequency, Utils::DateTime& lastCheck);
+
+    // The user's check: says so when there is no newer version, and why when
+    // the server could not be asked. Asked while another check waits for the
+    // server, it makes that check report as the user's instead of starting a
+    // second one.
+    void CheckNow();
+
+private:
+    enum class CheckKind { Scheduled, Manual };
+
+    void Check(CheckKind kind);
+    void Report(const UpdateCheckResult& result) const;
+
+    std::string productName_;
+    Clock clock_;
+    std::unique_ptr<UpdateWindow> window_;
+    CheckKind runningKind_ = CheckKind::Scheduled;
+};
+
+}  // namespace App

@@ -191,7 +191,7 @@ ProgramOutcome ProjectManager::CreateWenlowFile(const ProjectParms& project, con
     });
 }
 
-bool ProjectManager::CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const {
+GenerationResult ProjectManager::CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const {
     std::vector<ProgramOutcome> outcomes;
     try {
         outcomes.push_back(CreateTessalyFile(project, folders.Tessaly));
@@ -202,7 +202,7 @@ bool ProjectManager::CreateProjectFiles(const ProjectParms& project, const Progr
         outcomes.push_back(CreateWenlowFile(project, folders.Wenlow));
     } catch (const BackupCopyFailed& failure) {
         Gui::ShowError(failure.what());
-        return false;
+        return GenerationResult::Stopped;
     }
     CreateFolderTree(project);
     const GenerationSummary summary = Summarise(outcomes);
@@ -210,7 +210,7 @@ bool ProjectManager::CreateProjectFiles(const ProjectParms& project, const Progr
         Gui::ShowWarning(summary.text);
     else
         Gui::ShowInformation(summary.text);
-    return summary.allTickedWritten;
+    return summary.allTickedWritten ? GenerationResult::AllWritten : GenerationResult::NotAllWritten;
 }
 
 }  // namespace App

@@ -25,6 +25,12 @@ struct ProgramOutcome {
     WriteResult result;
 };
 
+enum class GenerationResult {
+    AllWritten,     // every ticked program's file was written
+    NotAllWritten,  // some were declined or could not be written; the summary says which
+    Stopped,        // a backup copy failed; nothing after it was done
+};
+
 class BackupCopyFailed : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -54,9 +60,9 @@ public:
     // "Create Project Files": writes the project file of every ticked companion
     // program (asking before an existing file is overwritten and keeping its
     // copy as "._bak"), creates the project's data folders, and tells the user
-    // in one message which files were written and which could not be. Returns
-    // true when every ticked program's file was written.
-    bool CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const;
+    // in one message which files were written and which could not be. A
+    // backup copy that fails stops it at once: an error box names the file.
+    GenerationResult CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const;
 
     // Where each companion program keeps this project's file, under the
     // program's installation folder; absolute.

@@ -49,9 +49,10 @@ bool MainFormController::CreateProjectFiles() {
     }
     SaveProject();
     const App::Settings settings;
-    const bool allWritten = projectManager_.CreateProjectFiles(project_, settings.AllProgramFolders());
+    const App::GenerationResult result = projectManager_.CreateProjectFiles(project_, settings.AllProgramFolders());
+    if (result == App::GenerationResult::Stopped) return false;
     WarnAboutMissingPrograms(settings);
-    return allWritten;
+    return result == App::GenerationResult::AllWritten;
 }
 
 void MainFormController::WarnAboutMissingPrograms(const App::Settings& settings) const {

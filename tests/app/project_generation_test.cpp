@@ -70,7 +70,7 @@ TEST_F(ProjectGeneration, TheSummaryListsEachWrittenFileInProgramOrder) {
         Testing::Sandbox fresh;
         Testing::ScriptedPresenter messages;
         TickOnly(c.program);
-        EXPECT_TRUE(manager.CreateProjectFiles(project, folders));
+        EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
         EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbOK);
@@ -83,7 +83,7 @@ TEST_F(ProjectGeneration, DecliningEveryOverwriteWritesNothingButStillCreatesThe
     TickAll();
     for (const std::string& path : AllPaths()) sandbox.WriteFile(path, "old");
     for (int i = 0; i < 6; ++i) presenter.Answer(Gui::idNo);
-    EXPECT_FALSE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::NotAllWritten);
     ASSERT_EQ(presenter.Messages().size(), 7u);
     EXPECT_EQ(presenter.Messages()[0].text,
               "Tessaly project file already exists:\n\n    C:\\Quillfen\\Tessaly\\Project\\Survey1.knproj\n\n"
@@ -104,11 +104,11 @@ TEST_F(ProjectGeneration, OverwritingKeepsOnlyTheLatestPreviousFileAsBackup) {
     const std::string path = manager.WenlowFilePath(project, folders.Wenlow);
     sandbox.WriteFile(path, "[PROJECT]\r\nFirst=1\r\n");
     presenter.Answer(Gui::idYes);
-    ASSERT_TRUE(manager.CreateProjectFiles(project, folders));
+    ASSERT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     const std::string afterFirst = sandbox.ReadFile(path);
     EXPECT_NE(afterFirst.find("First=1"), std::string::npos) << "unknown keys survive the update in place";
     presenter.Answer(Gui::idYes);
-    ASSERT_TRUE(manager.CreateProjectFiles(project, folders));
+    ASSERT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     EXPECT_EQ(sandbox.ReadFile(path + "._bak"), afterFirst);
 }
 
@@ -132,7 +132,7 @@ TEST_F(ProjectGeneration, AnEmptyProjectFolderWritesTheFilesButCreatesNoFolder) 
     TickAll();
     project.Details.Folder = "";
     project.Draymor.SEGYFolder = "D:\\Elsewhere\\SEGY";
-    EXPECT_TRUE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     ASSERT_EQ(presenter.Messages().size(), 1u);
     EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Information);
     EXPECT_FALSE(sandbox.Exists("D:\\Elsewhere"));
@@ -145,7 +145,7 @@ TEST_F(ProjectGeneration, AFolderThatCannotBeCreatedIsReportedAndTheRestGoesOn) 
     project.Kestrin.ScanReportFile = "";
     project.Draymor.SEGYFolder = "Q:\\SEGY";
     project.Draymor.OutputFolder = "D:\\Surveys\\Survey1\\FBPicks";
-    EXPECT_TRUE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     ASSERT_EQ(presenter.Messages().size(), 2u);
     EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Error);
     EXPECT_EQ(presenter.Messages()[0].text, "Unable to create folder:\n\n    Q:\\SEGY");
@@ -157,7 +157,7 @@ TEST_F(ProjectGeneration, AFileThatCouldNotBeWrittenIsListedApartWithItsReason) 
     TickOnly(0);
     project.Draymor.Use = true;
     folders.Tessaly = "Q:\\Quillfen\\Tessaly";
-    EXPECT_FALSE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::NotAllWritten);
     ASSERT_EQ(presenter.Messages().size(), 1u);
     const RecordedMessage& summary = presenter.Messages()[0];
     EXPECT_EQ(summary.kind, Gui::MessageKind::Warning);
@@ -172,7 +172,7 @@ TEST_F(ProjectGeneration, AFileThatCouldNotBeWrittenIsListedApartWithItsReason) 
 TEST_F(ProjectGeneration, NothingWrittenAndOneFailureSaysSoAsAWarning) {
     TickOnly(3);
     folders.Lumbra = "Q:\\Lumbra";
-    EXPECT_FALSE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::NotAllWritten);
     ASSERT_EQ(presenter.Messages().size(), 1u);
     EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Warning);
     EXPECT_EQ(presenter.Messages()[0].text.rfind("No project files were created.\n\n"
@@ -189,7 +189,7 @@ TEST_F(ProjectGeneration, AFailedBackupCopyEndsTheGenerationWithAClearError) {
     sandbox.WriteFile(paths[2], "old kestrin");
     std::filesystem::create_directories(sandbox.Host(paths[2] + "._bak") / "blocker");
     presenter.Answer(Gui::idYes);
-    EXPECT_FALSE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::Stopped);
     ASSERT_EQ(presenter.Messages().size(), 2u);
     const RecordedMessage& error = presenter.Messages()[1];
     EXPECT_EQ(error.kind, Gui::MessageKind::Error);
@@ -209,7 +209,7 @@ TEST_F(ProjectGeneration, OrvellosOwnBackupFailureAlsoEndsTheGeneration) {
     sandbox.WriteFile(path, "old");
     std::filesystem::create_directories(sandbox.Host(path + ".bak") / "blocker");
     presenter.Answer(Gui::idYes);
-    EXPECT_FALSE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::Stopped);
     ASSERT_EQ(presenter.Messages().size(), 2u);
     EXPECT_EQ(presenter.Messages()[1].kind, Gui::MessageKind::Error);
     EXPECT_NE(presenter.Messages()[1].text.find(path), std::string::npos);
@@ -223,7 +223,7 @@ TEST_F(ProjectGeneration, ARenamedProjectIsWrittenUnderItsNewName) {
     const std::string renamed = manager.WenlowFilePath(project, folders.Wenlow);
     sandbox.WriteFile(renamed, "[OLD]\r\nKeep=1\r\n");
     presenter.Answer(Gui::idYes);
-    EXPECT_TRUE(manager.CreateProjectFiles(project, folders));
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     EXPECT_EQ(sandbox.ReadFile(renamed + "._bak"), "[OLD]\r\nKeep=1\r\n");
     EXPECT_NE(presenter.Messages().back().text.find("Wenlow: \n" + renamed + " \n\n"), std::string::npos);
 }

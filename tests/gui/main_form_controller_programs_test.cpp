@@ -77,6 +77,19 @@ TEST_F(Programs, CreatingReportsWhetherEveryTickedFileWasWritten) {
     EXPECT_TRUE(sandbox.Exists("C:\\Quillfen\\Tessaly\\Project\\Survey.knproj"));
 }
 
+TEST_F(Programs, AFailedBackupCopyEndsTheCommandWithoutFurtherWarnings) {
+    MainFormController controller;
+    controller.SetProjectDetails({"Survey", 0, "D:\\Survey"});
+    const std::string tessalyFile = "C:\\Quillfen\\Tessaly\\Project\\Survey.knproj";
+    sandbox.WriteFile(tessalyFile, "old");
+    std::filesystem::create_directories(sandbox.Host(tessalyFile + "._bak") / "blocker");
+    messages.Answer(Gui::idYes);
+    EXPECT_FALSE(controller.CreateProjectFiles());
+    ASSERT_EQ(messages.Messages().size(), 2u) << "the question, then the error; no missing-program warnings";
+    EXPECT_EQ(messages.Messages()[1].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(sandbox.ReadFile(tessalyFile), "old");
+}
+
 #ifndef _WIN32
 class ProgramStarts : public Programs {
 protected:

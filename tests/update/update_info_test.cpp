@@ -1,0 +1,150 @@
+#include "update/update_info.h"
+
+#include <gtest/gtest.h>
+
+#include "update/update_location.h"
+
+namespace {
+
+const std::string Sha = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+
+App::UpdateInfo Release() {
+    return {.Product = "Corvane",
+            .Version = "1.27",
+            .ReleaseDate = "2026-12-16",
+            .SetupAddress = "https://www.quillfen.example/media/software/corvane/corvane_setup_1.27.exe",
+            .SetupSize = 48213504,
+            .SetupSha256 = Sha,
+            .WhatsNew = {"Version: 1.27", "Faster generation.", "", "Version: 1.26", "Kestrin keys kept."}};
+}
+
+// The text the maker publishes, written out by hand.
+const std::string PublishedText =
+    "[UPDATE]\r\n"
+    "Product=Corvane\r\n"
+    "Version=1.27\r\n"
+    "ReleaseDate=2026-12-16\r\n"
+    "SetupAddress=https://www.quillfen.example/media/software/corvane/corvane_setup_1.27.exe\r\n"
+    "SetupSize=48213504\r\n"
+    "SetupSha256=" + Sha + "\r\n"
+    "\r\n"
+    "[WHATSNEW]\r\n"
+    "Lines_Count=5\r\n"
+    "Lines_0=Version: 1.27\r\n"
+    "Lines_1=Faster generation.\r\n"
+    "Lines_2=\r\n"
+    "Lines_3=Version: 1.26\r\n"
+    "Lines_4=Kestrin keys kept.\r\n"
+    "\r\n";
+
+void ExpectSame(const App::UpdateInfo& actual, const App::UpdateInfo& expected) {
+    EXPECT_EQ(actual.Product, expected.Product);
+    EXPECT_EQ(actual.Version, expected.Version);
+    EXPECT_EQ(actual.ReleaseDate, expected.ReleaseDate);
+    EXPECT_EQ(actual.SetupAddress, expected.SetupAddress);
+    EXPECT_EQ(actual.SetupSize, expected.SetupSize);
+    EXPECT_EQ(actual.SetupSha256, expected.SetupSha256);
+    EXPECT_EQ(actual.WhatsNew, expected.WhatsNew);
+}
+
+TEST(UpdateInfo, IsWrittenAsThePublishedTextAndReadBack) {
+    EXPECT_EQ(App::UpdateInfoText(Release()), PublishedText);
+    const App::UpdateInfoReading reading = App::ParseUpdateInfo(PublishedText);
+    ASSERT_TRUE(reading.Info) << reading.Problem;
+    ExpectSame(*reading.Info, Release());
+}
+
+TEST(UpdateInfo, KeysInAnyLetterCaseAndUpperCaseChecksumsAreRead) {
+    std::string text = "[update]\nproduct=Corvane\nVERSION=2.5.0.0\nReleaseDate=2027-01-31\n"
+                       "SetupAddress=HTTPS://mirror.example/setup.exe\nSetupSize=0\nSetupSha256=" + Sha + "\n";
+    text.replace(text.find(Sha), Sha.size(), "9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08");
+    const App::UpdateInfoReading reading = App::ParseUpdateInfo(text);
+    ASSERT_TRUE(reading.Info) << reading.Problem;
+    EXPECT_EQ(reading.Info->Version, "2.5.0.0");
+    EXPECT_EQ(reading.Info->SetupSize, 0u);
+    EXPECT_EQ(reading.Info->SetupSha256, Sha);
+    EXPECT_TRUE(reading.Info->WhatsNew.empty());
+}
+
+struct Refusal {
+    const char* key;
+    const char* value;  // nullptr: the key is left out
+    const char* problem;
+};
+
+class RefusedUpdateInfo : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedUpdateInfo, NamesWhatIsWrong) {
+    const Refusal& r = GetParam();
+    App::UpdateInfo release = Release();
+    std::string text = App::UpdateInfoText(release);
+    const std::string key = std::string(r.key) + "=";
+    const std::size_t start = text.find(key);
+    const std::size_t end = text.find("\r\n", start) + 2;
+    text.replace(start, end - start, r.value ? key + r.value + "\r\n" : "");
+    const App::UpdateInfoReading reading = App::ParseUpdateInfo(text);
+    EXPECT_FALSE(reading.Info);
+    EXPECT_EQ(reading.Problem, r.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedUpdateInfo,
+    ::testing::Values(
+        Refusal{"Product", nullptr, "It has no Product."}, Refusal{"Version", "", "It has no Version."},
+        Refusal{"SetupSha256", nullptr, "It has no SetupSha256."},
+        Refusal{"Version", "1.2a", "Its version \"1.2a\" is not a version number."},
+        Refusal{"Version", "1..2", "Its version \"1..2\" is not a version number."},
+        Refusal{"ReleaseDate", "16/12/2026", "Its release date \"16/12/2026\" is not a date."},
+        Refusal{"ReleaseDate", "2026-02-30", "Its release date \"2026-02-30\" is not a date."},
+        Refusal{"SetupAddress", "http://www.quillfen.example/corvane_setup.exe",
+                "The setup program's address does not use HTTPS."},
+        Refusal{"SetupAddress", "https://www.quillfen.example", "The setup program's address names no file."},
+        Refusal{"SetupAddress", "https://www.quillfen.example/files/", "The setup program's address names no file."},
+        Refusal{"SetupAddress", "https://x.example/setup.exe?v=2", "The setup program's address names no file."},
+        Refusal{"SetupAddress", "https://x.example/..", "The setup program's address names no file."},
+        Refusal{"SetupSize", nullptr, "It has no valid SetupSize."},
+        Refusal{"SetupSize", "-1", "It has no valid SetupSize."},
+        Refusal{"SetupSize", "99999999999999999999", "It has no valid SetupSize."},
+        Refusal{"SetupSha256", "abc", "Its SetupSha256 is not 64 hexadecimal digits."},
+        Refusal{"SetupSha256", "g86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08",
+                "Its SetupSha256 is not 64 hexadecimal digits."}));
+
+TEST(UpdateInfo, AWhatsNewListEndsAtItsFirstMissingLine) {
+    const std::string text = App::UpdateInfoText(Release());
+    std::string gap = text;
+    gap.replace(gap.find("Lines_2=\r\n"), 10, "");
+    const App::UpdateInfoReading reading = App::ParseUpdateInfo(gap);
+    ASSERT_TRUE(reading.Info);
+    EXPECT_EQ(reading.Info->WhatsNew, (std::vector<std::string>{"Version: 1.27", "Faster generation."}));
+}
+
+TEST(SetupFileName, IsTheAddresssLastPart) {
+    EXPECT_EQ(App::SetupFileName("https://h.example/a/b/corvane_setup-1.27.exe"), "corvane_setup-1.27.exe");
+    EXPECT_EQ(App::SetupFileName("https://h.example/a/b%2Fc.exe"), "");
+    EXPECT_EQ(App::SetupFileName("no address"), "");
+}
+
+TEST(IsNewerVersion, ComparesTheFieldsAsNumbers) {
+    struct Case {
+        const char* offered;
+        const char* running;
+        bool newer;
+    };
+    for (const Case& c : {Case{"1.26", "1.25", true}, Case{"1.25", "1.25", false}, Case{"1.25.0.0", "1.25", false},
+                          Case{"1.25.0.1", "1.25", true}, Case{"1.3", "1.25", false}, Case{"2.0", "1.25", true},
+                          Case{"1.100", "1.25", true}, Case{"0.99", "1.25", false}}) {
+        SCOPED_TRACE(std::string(c.offered) + " against " + c.running);
+        EXPECT_EQ(App::IsNewerVersion(c.offered, c.running), c.newer);
+    }
+}
+
+TEST(UpdateLocation, TheInformationFileLivesUnderTheProductsFolder) {
+    EXPECT_EQ(App::UpdateInformationAddress("https://www.quillfen.example", "Corvane"),
+              "https://www.quillfen.example/media/software/corvane/Corvane.inf");
+    EXPECT_EQ(App::UpdateInformationAddress("https://127.0.0.1:8443/", "Corvane"),
+              "https://127.0.0.1:8443/media/software/corvane/Corvane.inf");
+    EXPECT_EQ(App::SignatureAddress("https://h.example/media/software/corvane/Corvane.inf"),
+              "https://h.example/media/software/corvane/Corvane.inf.sig");
+}
+
+}  // namespace

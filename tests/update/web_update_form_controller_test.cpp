@@ -1,0 +1,150 @@
+#include "update/web_update_form_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_presenter.h"
+
+namespace {
+
+// Records what the controller asks of the window, and the buttons it showed last.
+class RecordingView : public Gui::WebUpdateFormView {
+public:
+    explicit RecordingView(const Gui::WebUpdateFormController& controller) : controller_(controller) {}
+
+    void ShowState() override {
+        buttons = std::string(controller_.UpdateEnabled() ? "U" : "-") + (controller_.CancelEnabled() ? "C" : "-") +
+                  (controller_.CloseEnabled() ? "X" : "-");
+        statusText = controller_.StatusText();
+    }
+    void ResetProgress() override { calls.push_back("reset"); }
+    void SetProgress(int percent) override { calls.push_back("position " + std::to_string(percent)); }
+    void FinishProgress() override { calls.push_back("finish"); }
+    void StartUpdateRun() override { calls.push_back("run"); }
+    void ShowWhatsNew(const std::vector<std::string>& lines) override { whatsNew = lines; }
+
+    std::string buttons;
+    std::string statusText;
+    std::vector<std::string> calls;
+    std::vector<std::string> whatsNew;
+
+private:
+    const Gui::WebUpdateFormController& controller_;
+};
+
+class WebUpdateFormControllerTest : public ::testing::Test {
+protected:
+    WebUpdateFormControllerTest() { controller.SetView(&view); }
+
+    void StartRun() {
+        controller.ShowCheckResult(true, "1.26");
+        controller.PerformUpdateButtonClick();
+        view.calls.clear();
+    }
+
+    Gui::WebUpdateFormController controller{"Corvane"};
+    RecordingView view{controller};
+    Testing::ScriptedPresenter messages;
+};
+
+TEST_F(WebUpdateFormControllerTest, ANewWindowShowsTheRunningVersionAndNoNewerOne) {
+    EXPECT_EQ(controller.ProductName(), "Corvane");
+    EXPECT_EQ(controller.CurrentVersion(), "1.25");
+    EXPECT_EQ(controller.NewVersionStatus(), "No new version is available");
+    EXPECT_EQ(controller.NewVersion(), "");
+    EXPECT_EQ(view.buttons, "--X");
+    EXPECT_FALSE(controller.NewVersionAvailable() || controller.CancelRequested() || controller.UpdateRunning());
+}
+
+TEST_F(WebUpdateFormControllerTest, AFoundVersionShowsAsMajorDotTwoDigitMinor) {
+    for (auto [offered, shown] : {std::pair{"1.3", "1.03"}, std::pair{"2.5.0.0", "2.05"}, std::pair{"1.26", "1.26"}}) {
+        SCOPED_TRACE(offered);
+        controller.ShowCheckResult(true, offered);
+        EXPECT_EQ(controller.NewVersionStatus(), "A new version is available:");
+        EXPECT_EQ(controller.NewVersion(), shown);
+        EXPECT_EQ(view.buttons, "U-X");
+    }
+    controller.ShowCheckResult(false, "1.25");
+    EXPECT_EQ(controller.NewVersionStatus(), "No new version is available");
+    EXPECT_EQ(controller.NewVersion(), "");
+    EXPECT_EQ(view.buttons, "--X");
+}
+
+TEST_F(WebUpdateFormControllerTest, UpdateRunsWithOnlyCancelEnabledUntilTheRunEnds) {
+    controller.ShowCheckResult(true, "1.26");
+    controller.PerformUpdateButtonClick();
+    EXPECT_EQ(view.buttons, "-C-");
+    EXPECT_TRUE(controller.UpdateRunning());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"reset", "run"}));
+
+    controller.WebUpdateFileProgress("C:\\Temp\\corvane_setup.exe", 200, 50);
+    controller.WebUpdateThreadUpdateDone();
+    EXPECT_EQ(view.buttons, "U-X");
+    EXPECT_EQ(view.statusText, "");
+    EXPECT_FALSE(controller.UpdateRunning());
+    EXPECT_EQ(view.calls.back(), "finish");
+}
+
+TEST_F(WebUpdateFormControllerTest, CancelStopsTheRunAtTheNextCancelQuery) {
+    EXPECT_FALSE(controller.WebUpdateProgressCancel());
+    controller.CancelButtonClick();
+    EXPECT_FALSE(controller.CancelRequested()) << "Cancel outside a run does nothing";
+
+    StartRun();
+    EXPECT_FALSE(controller.WebUpdateProgressCancel());
+    controller.CancelButtonClick();
+    EXPECT_TRUE(controller.CancelRequested());
+    EXPECT_FALSE(controller.UpdateRunning());
+    EXPECT_EQ(view.buttons, "-C-") << "the buttons change when the run has ended";
+    EXPECT_TRUE(controller.WebUpdateProgressCancel());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"finish"}));
+}
+
+TEST_F(WebUpdateFormControllerTest, ASecondRunIsNotCancelledByTheFirstOnesCancel) {
+    StartRun();
+    controller.CancelButtonClick();
+    controller.WebUpdateThreadUpdateDone();
+    controller.PerformUpdateButtonClick();
+    EXPECT_FALSE(controller.WebUpdateProgressCancel());
+}
+
+TEST_F(WebUpdateFormControllerTest, OnlySetupFilesMoveTheBarAndTheStatusBar) {
+    StartRun();
+    controller.WebUpdateFileProgress("C:\\Temp\\Corvane.inf", 100, 50);
+    controller.WebUpdateFileProgress("C:\\Temp\\CorvaneSetup.exe", 100, 50);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(view.statusText, "");
+
+    controller.WebUpdateFileProgress("C:\\Temp\\corvane_setup.exe", 300, 200);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"position 66"}));
+    EXPECT_EQ(view.statusText, "Downloading file: corvane_setup.exe");
+}
+
+TEST_F(WebUpdateFormControllerTest, AProgressReportWithSizeZeroShowsNoProgress) {
+    StartRun();
+    controller.WebUpdateFileProgress("C:\\Temp\\setup.exe", 0, 0);
+    controller.WebUpdateFileProgress("C:\\Temp\\setup.exe", 0, 10);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"position 0", "position 0"}));
+    EXPECT_EQ(view.statusText, "Downloading file: setup.exe");
+}
+
+TEST_F(WebUpdateFormControllerTest, ErrorStatusesAreShownWithTheirCode) {
+    for (int status : {0, 3, 254, 1, 2, 255}) controller.WebUpdateStatus("Unable to download", 4, status);
+    ASSERT_EQ(messages.Messages().size(), 3u);
+    for (const auto& message : messages.Messages()) {
+        EXPECT_EQ(message.kind, Gui::MessageKind::Error);
+        EXPECT_EQ(message.text, "Unable to download, error code 4");
+        EXPECT_EQ(message.buttons, Gui::mbOK);
+    }
+}
+
+TEST_F(WebUpdateFormControllerTest, WhatsNewIsFilteredAndLeftAloneDuringARun) {
+    const std::vector<std::string> text{"Version: 1.26", "New.", "Version: 1.25", "Old."};
+    EXPECT_EQ(controller.WebUpdateDownloadedWhatsNew(text), 1);
+    EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 1.26", "New."}));
+
+    StartRun();
+    EXPECT_EQ(controller.WebUpdateDownloadedWhatsNew({"Version: 1.27", "x", "Version: 1.25", "y"}), 1);
+    EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 1.26", "New."}));
+}
+
+}  // namespace

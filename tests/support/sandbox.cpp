@@ -30,27 +30,28 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 Sandbox::Sandbox() : root_(FreshFolder()) {
-    if (const char* drives = std::getenv("CORVANE_DRIVES")) {
-        hadDrives_ = true;
-        savedDrives_ = drives;
-    }
-    if (const char* home = std::getenv("CORVANE_HOME")) {
-        hadHome_ = true;
-        savedHome_ = home;
-    }
-    std::filesystem::create_directories(Drive('C'));
-    std::filesystem::create_directories(Drive('D'));
-    SetVariable("CORVANE_DRIVES", "C=" + Drive('C').string() + ";D=" + Drive('D').string());
     std::filesystem::create_directories(Drive('C') / "Corvane");
-    SetVariable("CORVANE_HOME", (Drive('C') / "Corvane").string());
+    std::filesystem::create_directories(Drive('D'));
+    Replace("CORVANE_DRIVES", "C=" + Drive('C').string() + ";D=" + Drive('D').string());
+    Replace("CORVANE_HOME", (Drive('C') / "Corvane").string());
+#ifndef _WIN32
+    // A Wine prefix of the developer's own must not answer registry lookups.
+    Replace("WINEPREFIX", (root_ / "wine").string());
+#endif
 }
 
 Sandbox::~Sandbox() {
-    Restore("CORVANE_DRIVES", hadDrives_, savedDrives_);
-    Restore("CORVANE_HOME", hadHome_, savedHome_);
+    for (auto saved = saved_.rbegin(); saved != saved_.rend(); ++saved)
+        Restore(saved->name.c_str(), saved->existed, saved->value);
     std::error_code ignored;
     std::filesystem::permissions(root_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(root_, ignored);
+}
+
+void Sandbox::Replace(const char* name, const std::string& value) {
+    const char* previous = std::getenv(name);
+    saved_.push_back({name, previous != nullptr, previous ? previous : ""});
+    SetVariable(name, value);
 }
 
 std::filesystem::path Sandbox::Drive(char letter) const {

@@ -1,10 +1,12 @@
 #pragma once
 // A throw-away set of drives for one test: drive C: and D: are folders under a
 // fresh temporary folder (CORVANE_DRIVES), and the executable's folder is
-// C:\Corvane (CORVANE_HOME). Everything is removed when the sandbox ends.
+// C:\Corvane (CORVANE_HOME), and the Wine prefix is an empty folder. Everything
+// is removed and the environment restored when the sandbox ends.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -25,11 +27,15 @@ public:
     bool Exists(const std::string& windowsPath) const;
 
 private:
+    struct SavedVariable {
+        std::string name;
+        bool existed;
+        std::string value;
+    };
+    void Replace(const char* name, const std::string& value);
+
     std::filesystem::path root_;
-    std::string savedDrives_;
-    std::string savedHome_;
-    bool hadDrives_ = false;
-    bool hadHome_ = false;
+    std::vector<SavedVariable> saved_;
 };
 
 }  // namespace Testing

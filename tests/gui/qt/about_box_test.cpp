@@ -1,0 +1,93 @@
+#include "gui/qt/about_box.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/qt/qt_view_test.h"
+#include "support/fake_handlers.h"
+#include "support/sandbox.h"
+
+namespace {
+
+constexpr int32_t November12th2020 = 44147;
+
+class AboutBox : public Testing::QtViewTest {
+protected:
+    AboutBox() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    ~AboutBox() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(AboutBox, ShowsProductVersionBuildDateAndCopyright) {
+    const Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(box.windowTitle(), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(box.Title()->text(), "Corvane");
+    EXPECT_TRUE(box.Title()->font().bold());
+    EXPECT_EQ(box.Version()->text(), "1.25");
+    EXPECT_EQ(box.BuildDate()->text(), "12/11/2020");
+    EXPECT_TRUE(box.BuildDate()->isVisibleTo(&box));
+    EXPECT_EQ(box.Copyright()->text(), QString::fromUtf8("Copyright © 2020 Quillfen"));
+}
+
+TEST_F(AboutBox, BuildDateBelowOneHidesTheRowAndDayOneIsTheLastDayOf1899) {
+    for (int32_t buildDate : {0, -3}) {
+        SCOPED_TRACE(buildDate);
+        const Gui::TAboutBox box(nullptr, {"Corvane", buildDate}, "");
+        EXPECT_FALSE(box.BuildDate()->isVisibleTo(&box));
+        EXPECT_FALSE(box.BuildDateCaption()->isVisibleTo(&box));
+        EXPECT_EQ(box.BuildDate()->text(), "");
+    }
+    const Gui::TAboutBox box(nullptr, {"Corvane", 1}, "");
+    EXPECT_EQ(box.BuildDate()->text(), "31/12/1899");
+}
+
+TEST_F(AboutBox, LinksShowTheMakersAddressesWithTheirHints) {
+    const Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "");
+    EXPECT_TRUE(box.WebLink()->text().contains(">www.quillfen.example</a>"));
+    EXPECT_EQ(box.WebLink()->toolTip(), "https://www.quillfen.example");
+    EXPECT_TRUE(box.EmailLink()->text().contains(">support@quillfen.example</a>"));
+    EXPECT_EQ(box.EmailLink()->toolTip(), "mailto: support@quillfen.example");
+    EXPECT_EQ(box.WebLink()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(AboutBox, ClickedLinksOpenTheWebSiteAndANewMailToSupport) {
+    Testing::Sandbox sandbox;
+    const Testing::FakeHandlers handlers(sandbox);
+    Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "");
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+
+    QTest::mouseClick(box.WebLink(), Qt::LeftButton, {}, QPoint(4, box.WebLink()->height() / 2));
+    const auto web = handlers.WaitForRecord("xdg-open");
+    ASSERT_TRUE(web.has_value());
+    EXPECT_NE(web->find("[https://www.quillfen.example]"), std::string::npos) << *web;
+
+    handlers.Forget("xdg-open");
+    QTest::mouseClick(box.EmailLink(), Qt::LeftButton, {}, QPoint(4, box.EmailLink()->height() / 2));
+    const auto mail = handlers.WaitForRecord("xdg-open");
+    ASSERT_TRUE(mail.has_value());
+    EXPECT_NE(mail->find("[mailto:support@quillfen.example]"), std::string::npos) << *mail;
+}
+
+TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
+    bool okFocused = false, onTop = false, closeButton = true;
+    QString caption;
+    Testing::WhenModalDialogShows([&](QWidget* dialog) {
+        auto* box = qobject_cast<Gui::TAboutBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        okFocused = QApplication::focusWidget() == box->OKButton();
+        onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
+        closeButton = box->windowFlags() & Qt::WindowCloseButtonHint;
+        caption = box->windowTitle();
+        box->OKButton()->click();
+    });
+    Gui::ShowAboutBox("", {"Corvane", November12th2020});
+
+    EXPECT_TRUE(okFocused);
+    EXPECT_TRUE(onTop);
+    EXPECT_FALSE(closeButton);
+    EXPECT_EQ(caption, "");
+}
+
+}  // namespace

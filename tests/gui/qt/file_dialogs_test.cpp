@@ -1,0 +1,72 @@
+#include "gui/qt/file_dialogs.h"
+
+#include <QFileDialog>
+
+#include "gui/qt/qt_view_test.h"
+#include "platform/file_system.h"
+#include "platform/qt/host_paths.h"
+#include "support/sandbox.h"
+
+namespace {
+
+using Platform::HostPathText;
+
+class FileDialogs : public Testing::QtViewTest {
+protected:
+    FileDialogs() {
+        sandbox.WriteFile("D:\\Data\\line.p190", "H");
+        Platform::CreateFolders("D:\\Fallback");
+    }
+
+    Testing::Sandbox sandbox;
+};
+
+TEST_F(FileDialogs, OpenDialogStartsInTheFolderOfThePathWithoutItsNote) {
+    struct Case {
+        std::string path;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"D:\\Data\\line.p190 >(in use)", "D:\\Data"},
+        {"D:\\Data\\gone.p190", "D:\\Data"},
+        {"D:\\Gone\\line.p190 > D:\\Data", "D:\\Fallback"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        QFileDialog dialog;
+        Gui::PrepareOpenDialog(dialog, c.path, "D:\\Fallback");
+        EXPECT_EQ(dialog.directory().absolutePath(), HostPathText(c.folder));
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{HostPathText(c.folder)});
+    }
+}
+
+TEST_F(FileDialogs, NoUsableFolderLeavesTheDialogWhereQtStartsIt) {
+    QFileDialog untouched;
+    QFileDialog dialog;
+    Gui::PrepareOpenDialog(dialog, "D:\\Gone\\x.txt", "D:\\Also Gone");
+    EXPECT_EQ(dialog.directory(), untouched.directory());
+}
+
+TEST_F(FileDialogs, SaveDialogProposesTheFileNameInItsFolder) {
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Gui::PrepareSaveDialog(dialog, "D:\\Data\\new.prj", "D:\\Fallback");
+    EXPECT_EQ(dialog.directory().absolutePath(), HostPathText("D:\\Data"));
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{HostPathText("D:\\Data\\new.prj")});
+
+    Gui::PrepareSaveDialog(dialog, "D:\\Gone\\new.prj", "D:\\Fallback");
+    EXPECT_EQ(dialog.directory().absolutePath(), HostPathText("D:\\Fallback"));
+    EXPECT_EQ(Gui::ChosenPath(dialog), "D:\\Fallback\\new.prj");
+}
+
+TEST_F(FileDialogs, FolderDialogPicksFoldersUnderItsTitleFromTheFolder) {
+    QFileDialog dialog;
+    Gui::PrepareFolderDialog(dialog, "Select Databases Folder", "D:\\Data");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::ShowDirsOnly));
+    EXPECT_EQ(dialog.windowTitle(), "Select Databases Folder");
+    EXPECT_EQ(dialog.directory().absolutePath(), HostPathText("D:\\Data"));
+    EXPECT_EQ(Gui::ChosenPath(dialog), "D:\\Data");
+}
+
+}  // namespace

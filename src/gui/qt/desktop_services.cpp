@@ -12,7 +12,10 @@ namespace {
 
 void RegisterPrimaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) {
+        Platform::ForgetPrimaryScreen();
+        return;
+    }
     const QRect whole = screen->geometry();
     const QRect work = screen->availableGeometry();
     Platform::SetPrimaryScreen({whole.width(), whole.height(), {work.left(), work.top(), work.width(), work.height()}});

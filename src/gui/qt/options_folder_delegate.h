@@ -1,24 +1,18 @@
 #pragma once
 // The editor of the Options dialog's folder cells: the folder as text with a
-// "..." button that opens the folder dialog at the cell's folder.
+// "..." button that opens the folder dialog at exactly the cell's text.
 
-#include <QStyledItemDelegate>
+#include "gui/qt/path_cell_delegate.h"
 
 namespace Gui {
 
-class OptionsFolderDelegate : public QStyledItemDelegate {
+class OptionsFolderDelegate : public PathCellDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using PathCellDelegate::PathCellDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const override;
-
-private slots:
-    void CommitEditor();
+protected:
+    std::string Browse(const std::string& text) const override;
 };
 
 }  // namespace Gui

@@ -18,6 +18,12 @@ OptionGridView::OptionGridView(OptionGridModel* model, QFileDialog* openDialog, 
       delegates_{new CheckBoxDelegate(this),          new FolderCellDelegate(this),
                  new FileCellDelegate(openDialog, this), new AcquisitionSystemDelegate(this),
                  new IntegerCellDelegate(this),       new TextCellDelegate(this)} {
+    // The view listens only to delegates it was given with setItemDelegate*;
+    // these are chosen per cell instead.
+    for (QAbstractItemDelegate* delegate : delegates_) {
+        connect(delegate, &QAbstractItemDelegate::commitData, this, &OptionGridView::commitData);
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this, &OptionGridView::closeEditor);
+    }
     setModel(model);
     horizontalHeader()->hide();
     verticalHeader()->hide();

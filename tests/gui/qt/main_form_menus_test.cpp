@@ -1,0 +1,140 @@
+// The main window's menus: recent projects, the help menu, the launch
+// buttons' drop-down menu and the standard shortcuts.
+
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/project_manager.h"
+#include "gui/qt/launch_panel.h"
+#include "main_form_window.h"
+#include "support/scripted_form_factory.h"
+
+namespace {
+
+using Testing::MainWindowTest;
+using Strings = std::vector<std::string>;
+
+std::string SavedProject(const std::string& name) {
+    App::ProjectParms project;
+    project.Details = {name, 0, "D:\\" + name};
+    return App::ProjectManager().SaveProject(project);
+}
+
+class MainWindowMenus : public MainWindowTest {
+protected:
+    QAction* RecentSubItem(const std::string& caption) const {
+        for (QAction* action : form->RecentProjectsMenu()->actions())
+            if (action->text().toStdString() == caption) return action;
+        ADD_FAILURE() << "no recent project " << caption;
+        return nullptr;
+    }
+
+    // The texts of the visible items of a launch button's drop-down menu,
+    // which the callback may use before it closes.
+    Strings DropDownItems(int32_t programType, const std::function<void(QMenu*)>& use = {}) {
+        Strings items;
+        QTimer::singleShot(0, [&items, use] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* action : menu->actions())
+                if (action->isVisible()) items.push_back(action->text().toStdString());
+            if (use) use(menu);
+            menu->close();
+        });
+        form->LaunchButtons()->LaunchButton(programType)->showMenu();
+        return items;
+    }
+};
+
+TEST_F(MainWindowMenus, RecentProjectsComeFromTheSettingsBehindTheCurrentProject) {
+    const std::string a = SavedProject("A"), b = SavedProject("B"), current = SavedProject("Current");
+    {
+        App::Settings settings;
+        settings.SetRecentProjects({a, b, current});
+        settings.SetCurrentProject(current);
+    }
+    Open();
+    EXPECT_TRUE(form->RecentProjectsMenu()->menuAction()->isEnabled());
+    EXPECT_EQ(RecentSubItems(), (Strings{a, b}));
+}
+
+TEST_F(MainWindowMenus, OnlyTheCurrentProjectLeavesRecentProjectsDisabled) {
+    Open();
+    EXPECT_EQ(form->RecentMenu().GetRecentList(), Strings{App::ProjectManager().ProjectFilePath("default")});
+    EXPECT_FALSE(form->RecentProjectsMenu()->menuAction()->isEnabled());
+}
+
+TEST_F(MainWindowMenus, ALongRecentListIsCutToTenShownProjects) {
+    Strings paths;
+    for (int i = 0; i < 15; ++i) paths.push_back("D:\\Old\\p" + std::to_string(i) + ".prj");
+    App::Settings().SetRecentProjects(paths);
+    Open();
+    EXPECT_EQ(form->RecentMenu().GetRecentList().size(), 11u);
+    EXPECT_EQ(RecentSubItems(), Strings(paths.begin(), paths.begin() + 10));
+}
+
+TEST_F(MainWindowMenus, ARecentProjectOpensWithoutAQuestionAndTheOldOneMovesDown) {
+    const std::string other = SavedProject("Other");
+    App::Settings().SetRecentProjects({other});
+    Open();
+    TypeIntoCell(0, "Unsaved name");
+    SelectPage(App::ptTessaly);
+    RecentSubItem(other)->trigger();
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(form->CurrentPage(), 0);
+    EXPECT_EQ(Value(0), "Other");
+    EXPECT_EQ(form->RecentMenu().GetRecentList().front(), other);
+    EXPECT_EQ(RecentSubItems(), Strings{App::ProjectManager().ProjectFilePath("default")});
+}
+
+TEST_F(MainWindowMenus, TheHelpMenuOffersReleaseNotesUpdatesAndAbout) {
+    Testing::ScriptedFormFactory forms;
+    Open();
+    Strings items;
+    for (const QAction* action : form->HelpMenu()->actions())
+        items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    EXPECT_EQ(items, (Strings{"Release Notes", "-", "Check For Updates", "About"}));
+
+    form->HelpMenu()->actions().at(3)->trigger();
+    ASSERT_EQ(forms.AboutBoxes().size(), 1u);
+    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Corvane");
+
+    form->HelpMenu()->actions().at(0)->trigger();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Unable to find file:\n\nC:\\Corvane\\Corvane_Release.pdf");
+}
+
+TEST_F(MainWindowMenus, HollinsDropDownHasNoUserManual) {
+    Open();
+    EXPECT_EQ(DropDownItems(App::ptHollin), (Strings{"View Release Notes", "Open Installation Folder"}));
+    EXPECT_EQ(DropDownItems(App::ptKestrin),
+              (Strings{"View User Manual", "View Release Notes", "Open Installation Folder"}));
+}
+
+TEST_F(MainWindowMenus, TheDropDownActsOnTheProgramWhoseArrowWasPressed) {
+    Open();
+    DropDownItems(App::ptLumbra, [](QMenu* menu) { menu->actions().at(2)->trigger(); });
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Unable to find folder:\n\n" + ProgramFolder(App::ptLumbra));
+}
+
+TEST_F(MainWindowMenus, ALaunchButtonStartsItsProgramAndSaysSoInItsToolTip) {
+    Open();
+    QToolButton* hollin = form->LaunchButtons()->LaunchButton(App::ptHollin);
+    EXPECT_EQ(hollin->text(), "Hollin");
+    EXPECT_EQ(hollin->toolTip(), "Start Hollin");
+    EXPECT_EQ(form->LaunchButtons()->LaunchButton(App::ptTessaly)->toolTip(), "Start Tessaly with this project");
+    hollin->click();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to find Hollin at:")) << messages.Messages()[0].text;
+}
+
+TEST_F(MainWindowMenus, ProjectCommandsHaveTheStandardShortcuts) {
+    Open();
+    EXPECT_EQ(form->NewProjectAction()->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(form->OpenProjectAction()->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(form->SaveProjectAction()->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(form->ExitAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+// The main window driven as a person drives it: pages, cells, ticks, the type
+// list, the browse buttons, the layouts, closing and the project commands.
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/project_manager.h"
+#include "gui/qt/launch_panel.h"
+#include "gui/qt/path_browse_edit.h"
+#include "main_form_window.h"
+#include "platform/file_system.h"
+#include "platform/qt/host_paths.h"
+
+namespace {
+
+using Testing::MainWindowTest;
+using Strings = std::vector<std::string>;
+
+constexpr const char* SaveNowQuestion = "Current project has been changed, would you like to save it now?";
+
+class MainWindow : public MainWindowTest {
+protected:
+    // Clicks the type cell, which opens the list at once, and chooses name in it.
+    void ChooseProjectType(const QString& name) {
+        ClickCell(1);
+        auto* list = qobject_cast<QComboBox*>(Grid().indexWidget(ValueIndex(1)));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->view()->isVisible()) << "the list opens on the first click";
+        list->view()->setCurrentIndex(list->model()->index(list->findText(name), 0));
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        EXPECT_EQ(Grid().indexWidget(ValueIndex(1)), nullptr) << "choosing closes the list";
+    }
+
+    std::string Status() const { return form->StatusText()->text().toStdString(); }
+    QPushButton* LayoutButton() const { return form->LaunchButtons()->LayoutButton(); }
+};
+
+TEST_F(MainWindow, FirstStartKeepsTheDesignedCaptionAndShowsTheDefaultProject) {
+    Open();
+    EXPECT_EQ(form->windowTitle(), "Corvane");
+    EXPECT_EQ(Status(), "default") << "no prefix until a layout is set";
+    EXPECT_EQ(LayoutButton()->text(), "<< Hide Options");
+    EXPECT_EQ(form->CurrentPage(), 0);
+    EXPECT_EQ(Labels(), (QStringList{"Project name", "Project type", "Project folder"}));
+    EXPECT_EQ(Value(0), "default");
+    EXPECT_EQ(Value(1), "SPECTRA/ORCA");
+    const bool ticked[] = {false, true, true, false, true, true, false};
+    for (int page = 1; page < 7; ++page) EXPECT_EQ(Tree().IsTicked(page), ticked[page]) << "page " << page;
+}
+
+TEST_F(MainWindow, TheLayoutButtonSwitchesToTheSlimViewAndBack) {
+    Open();
+    const int fullWidth = form->width();
+    QTest::mouseClick(LayoutButton(), Qt::LeftButton);
+    EXPECT_TRUE(form->IsSlimView());
+    EXPECT_EQ(form->windowTitle(), "");
+    EXPECT_EQ(Status(), "default");
+    EXPECT_EQ(LayoutButton()->text(), ">> Show Options");
+    EXPECT_EQ(form->width(), Gui::LaunchPanel::DesignWidth + Gui::TMainForm::SlimMargin);
+    EXPECT_FALSE(Grid().isVisible());
+
+    QTest::mouseClick(LayoutButton(), Qt::LeftButton);
+    EXPECT_FALSE(form->IsSlimView());
+    EXPECT_EQ(form->windowTitle(), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(Status(), "Project: default");
+    EXPECT_EQ(LayoutButton()->text(), "<< Hide Options");
+    EXPECT_EQ(form->width(), fullWidth);
+    EXPECT_TRUE(Grid().isVisible());
+}
+
+TEST_F(MainWindow, SelectingANodeShowsItsPage) {
+    Open();
+    const struct {
+        int page;
+        QStringList labels;
+    } pages[] = {
+        {1, {"P2 folder", "Database folder", "Output folder", "Reports folder", "Acoustic output folder",
+             "SPS line number from line name: start", "SPS line number from line name: length"}},
+        {2, {"Project folder", "Sequence no. from line name - start column", "Sequence no. from line name - length",
+             "Sequence no. from line name - from right"}},
+        {3, {"< not in use >"}},
+        {5, {"SegY folder", "Output folder"}},
+        {0, {"Project name", "Project type", "Project folder"}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        SelectPage(p.page);
+        EXPECT_EQ(form->CurrentPage(), p.page);
+        EXPECT_EQ(Labels(), p.labels);
+    }
+    SelectPage(App::ptOrvello);
+    EXPECT_EQ(Value(1), "3");
+    EXPECT_TRUE(Checked(3));
+}
+
+TEST_F(MainWindow, LeavingAChangedProjectFolderFillsTheDerivedFoldersAtOnce) {
+    Open();
+    TypeIntoCell(2, "D:\\Survey");
+    EXPECT_EQ(Value(2), "D:\\Survey");
+    SelectPage(App::ptTessaly);
+    EXPECT_EQ(Value(0), "D:\\Survey\\P2");
+    EXPECT_EQ(Value(2), "D:\\Survey\\P1");
+    SelectPage(App::ptKestrin);
+    EXPECT_EQ(Value(5), "D:\\Survey\\Scan Reports\\scan_report.txt");
+    EXPECT_EQ(Status(), "default");
+}
+
+TEST_F(MainWindow, UntickingTheShownProgramLeavesOnlyNotInUseAndTickingBringsItsValuesBack) {
+    Open();
+    SelectPage(App::ptTessaly);
+    TypeIntoCell(0, "D:\\Own P2");
+    TurnOverTickOfSelectedNode();
+    EXPECT_FALSE(Tree().IsTicked(App::ptTessaly));
+    EXPECT_EQ(Labels(), QStringList{"< not in use >"});
+    EXPECT_EQ(Value(0), "");
+    EXPECT_EQ(form->CurrentPage(), App::ptTessaly);
+
+    TurnOverTickOfSelectedNode();
+    EXPECT_TRUE(Tree().IsTicked(App::ptTessaly));
+    EXPECT_EQ(Labels().size(), 7);
+    EXPECT_EQ(Value(0), "D:\\Own P2");
+}
+
+TEST_F(MainWindow, AReceiverSystemTicksLumbraAndAnyOtherSystemUnticksIt) {
+    Open();
+    TypeIntoCell(2, "D:\\Nodes");
+    ChooseProjectType("GATOR OBS RECEIVER");
+    EXPECT_EQ(Value(1), "GATOR OBS RECEIVER");
+    EXPECT_TRUE(Tree().IsTicked(App::ptLumbra));
+    SelectPage(App::ptLumbra);
+    EXPECT_EQ(Value(3), "D:\\Nodes\\Acoustic Data");
+
+    SelectPage(0);
+    ChooseProjectType("NAVIPAC");
+    EXPECT_FALSE(Tree().IsTicked(App::ptLumbra));
+}
+
+TEST_F(MainWindow, ANumberLosesItsBlanksAndTextThatIsNoNumberBecomesZero) {
+    Open();
+    SelectPage(App::ptOrvello);
+    TypeIntoCell(1, " 12 ");
+    EXPECT_EQ(Value(1), "12");
+    TypeIntoCell(2, "twelve");
+    EXPECT_EQ(Value(2), "0");
+}
+
+TEST_F(MainWindow, ACheckBoxCellTurnsOverWithAClickOrSpace) {
+    Open();
+    SelectPage(App::ptOrvello);
+    ASSERT_TRUE(Checked(3));
+    ClickCell(3);
+    EXPECT_FALSE(Checked(3));
+    QTest::keyClick(&Grid(), Qt::Key_Space);
+    EXPECT_TRUE(Checked(3));
+}
+
+TEST_F(MainWindow, TheFolderButtonEntersTheChosenFolder) {
+    Open();
+    auto* editor = qobject_cast<Gui::PathBrowseEdit*>(OpenEditor(2));
+    ASSERT_NE(editor, nullptr);
+    std::string caption;
+    Testing::WhenModalDialogShows([&caption](QWidget* dialog) {
+        caption = dialog->windowTitle().toStdString();
+        dialog->findChild<QLineEdit*>()->setText("D:\\Chosen");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+    EXPECT_EQ(caption, "Select Folder");
+    EXPECT_EQ(Value(2), "D:\\Chosen");
+    SelectPage(App::ptDraymor);
+    EXPECT_EQ(Value(0), "D:\\Chosen\\SEGY") << "the chosen folder reached the project";
+}
+
+TEST_F(MainWindow, CancellingTheFolderDialogOnAMissingFolderLeavesItsParent) {
+    Platform::CreateFolders("D:\\Data");
+    Open();
+    SelectPage(App::ptDraymor);
+    TypeIntoCell(0, "D:\\Data\\Missing");
+    auto* editor = qobject_cast<Gui::PathBrowseEdit*>(OpenEditor(0));
+    ASSERT_NE(editor, nullptr);
+    Testing::WhenModalDialogShows([](QWidget* dialog) {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+    EXPECT_EQ(Value(0), "D:\\Data");
+}
+
+// Types path as the file name and accepts; cancels when the dialog refuses.
+void ChooseFile(QWidget* dialog, const std::string& path) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    auto* fileName = files->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(fileName, nullptr);
+    fileName->setText(Platform::HostPathText(path));
+    static_cast<QDialog*>(files)->accept();
+    if (files->isVisible()) {
+        ADD_FAILURE() << "the file dialog did not take " << path;
+        files->reject();
+    }
+}
+
+TEST_F(MainWindow, TheFileButtonEntersTheChosenFileAndCancelKeepsTheCell) {
+    sandbox.WriteFile("D:\\Reports\\scan.txt", "");
+    Open();
+    SelectPage(App::ptKestrin);
+    const std::string before = Value(5);
+    auto* editor = qobject_cast<Gui::PathBrowseEdit*>(OpenEditor(5));
+    ASSERT_NE(editor, nullptr);
+    Testing::WhenModalDialogShows([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+    EXPECT_EQ(Value(5), before);
+
+    Testing::WhenModalDialogShows([](QWidget* dialog) { ChooseFile(dialog, "D:\\Reports\\scan.txt"); });
+    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+    EXPECT_EQ(Value(5), "D:\\Reports\\scan.txt");
+}
+
+TEST_F(MainWindow, TabEnterAndF2MoveThroughAndOpenTheValueCells) {
+    Open();
+    SelectPage(App::ptTessaly);
+    ClickCell(0);
+    QTest::keyClick(&Grid(), Qt::Key_Tab);
+    EXPECT_EQ(Grid().currentIndex(), ValueIndex(1));
+    QTest::keyClick(&Grid(), Qt::Key_Return);
+    EXPECT_NE(Grid().indexWidget(ValueIndex(1)), nullptr) << "Enter opens the editor";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Grid().indexWidget(ValueIndex(1)), nullptr);
+    QTest::keyClick(&Grid(), Qt::Key_Backtab);
+    EXPECT_EQ(Grid().currentIndex(), ValueIndex(0));
+    QTest::keyClick(&Grid(), Qt::Key_F2);
+    EXPECT_NE(Grid().indexWidget(ValueIndex(0)), nullptr) << "F2 opens the editor";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Grid().currentIndex().row(), 1) << "Tab leaves the editor for the next row";
+}
+
+TEST_F(MainWindow, ShowingPagesIsNoChangeSoClosingAsksNothing) {
+    Open();
+    for (int page : {1, 2, 3, 4, 5, 6, 0}) SelectPage(page);
+    ClickCell(2);
+    QTest::keyClick(&Grid(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
+    const std::string changedFile = App::ProjectManager().ProjectFilePath("Changed");
+    const struct {
+        int answer;
+        bool closes;
+        bool saved;
+    } cases[] = {{Gui::idCancel, false, false}, {Gui::idNo, true, false}, {Gui::idYes, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Open();
+        TypeIntoCell(0, "Changed");
+        messages.Answer(c.answer);
+        EXPECT_EQ(Close(), c.closes);
+        ASSERT_FALSE(messages.Messages().empty());
+        EXPECT_EQ(messages.Messages().back().text, SaveNowQuestion);
+        EXPECT_EQ(messages.Messages().back().buttons, Gui::mbYesNoCancel);
+        EXPECT_EQ(Platform::FileExists(changedFile), c.saved);
+        if (!c.closes) {
+            messages.Answer(Gui::idNo);
+            EXPECT_TRUE(Close());
+        }
+    }
+}
+
+TEST_F(MainWindow, SaveTakesTheValueStillBeingTyped) {
+    Open();
+    OpenEditor(0);
+    QWidget* typing = QApplication::focusWidget();
+    QTest::keyClicks(typing, "Typed");
+    QTest::keyClick(typing, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(Platform::FileExists(App::ProjectManager().ProjectFilePath("Typed")));
+    EXPECT_EQ(form->RecentMenu().GetRecentList().front(), App::ProjectManager().ProjectFilePath("Typed"));
+}
+
+TEST_F(MainWindow, CreateProjectFilesWritesTheTickedProgramsFilesAndRemembersTheProject) {
+    Open();
+    TypeIntoCell(0, "Gulf");
+    TypeIntoCell(2, "D:\\Gulf");
+    QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton);
+
+    App::ProjectParms project;
+    project.Details = {"Gulf", 0, "D:\\Gulf"};
+    const App::ProjectManager manager;
+    EXPECT_TRUE(Platform::FileExists(manager.DraymorFilePath(project, ProgramFolder(App::ptDraymor))));
+    EXPECT_FALSE(Platform::FileExists(manager.WenlowFilePath(project, ProgramFolder(App::ptWenlow))));
+    EXPECT_TRUE(Platform::FolderExists("D:\\Gulf\\SEGY"));
+    EXPECT_EQ(form->RecentMenu().GetRecentList().front(), manager.ProjectFilePath("Gulf"));
+    EXPECT_TRUE(Close()) << "the project was saved";
+}
+
+TEST_F(MainWindow, CreatingWhileAnUntickedPageIsShownKeepsThatProgramsValues) {
+    Open();
+    TypeIntoCell(2, "D:\\Nodes");
+    ChooseProjectType("GATOR OBS RECEIVER");
+    SelectPage(App::ptLumbra);
+    Strings before;
+    for (int row = 0; row < 4; ++row) before.push_back(Value(row));
+    TurnOverTickOfSelectedNode();
+    QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton);
+    TurnOverTickOfSelectedNode();
+    Strings after;
+    for (int row = 0; row < 4; ++row) after.push_back(Value(row));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(MainWindow, NewProjectAsksAboutChangesAndShowsTheDefaults) {
+    Open();
+    TypeIntoCell(0, "Old");
+    SelectPage(App::ptTessaly);
+    messages.Answer(Gui::idNo);
+    form->NewProjectAction()->trigger();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(form->CurrentPage(), 0);
+    EXPECT_EQ(Value(0), "default");
+    EXPECT_EQ(Tree().currentItem(), Tree().NodeOf(0));
+}
+
+TEST_F(MainWindow, OpenProjectStartsInTheProjectFolderAndRemembersTheChosenFile) {
+    App::ProjectParms other;
+    other.Details = {"Other", 11, "D:\\Other"};
+    const std::string path = App::ProjectManager().SaveProject(other);
+    Open();
+    QString startFolder;
+    Testing::WhenModalDialogShows([&startFolder, path](QWidget* dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) startFolder = files->directory().absolutePath();
+        ChooseFile(dialog, path);
+    });
+    form->OpenProjectAction()->trigger();
+    EXPECT_EQ(startFolder, Platform::HostPathText("C:\\Corvane\\Project"));
+    EXPECT_EQ(Value(0), "Other");
+    EXPECT_EQ(Value(1), "Q-SEABED OBS RECEIVER");
+    EXPECT_EQ(form->RecentMenu().GetRecentList().front(), path);
+}
+
+}  // namespace

@@ -16,9 +16,15 @@ void RegisterPrimaryScreen() {
         Platform::ForgetPrimaryScreen();
         return;
     }
+    // Qt measures in device-independent pixels; the companion programs, whose
+    // window defaults follow the screen, measure in the screen's own pixels.
+    const qreal ratio = screen->devicePixelRatio();
+    const auto pixels = [ratio](int length) { return static_cast<int32_t>(qRound(length * ratio)); };
     const QRect whole = screen->geometry();
     const QRect work = screen->availableGeometry();
-    Platform::SetPrimaryScreen({whole.width(), whole.height(), {work.left(), work.top(), work.width(), work.height()}});
+    Platform::SetPrimaryScreen({pixels(whole.width()),
+                                pixels(whole.height()),
+                                {pixels(work.left()), pixels(work.top()), pixels(work.width()), pixels(work.height())}});
 }
 
 void FollowScreen(QScreen* screen) {

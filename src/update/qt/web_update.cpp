@@ -63,12 +63,18 @@ struct TWebUpdate::Run {
     std::optional<App::UpdateFailure> Refusal;
 };
 
-TWebUpdate::TWebUpdate(QObject* parent) : QObject(parent), trustedKeys_(App::MakerPublicKeys().begin(), App::MakerPublicKeys().end()) {
+TWebUpdate::TWebUpdate(QObject* parent)
+    : QObject(parent),
+      network_(new QNetworkAccessManager),
+      trustedKeys_(App::MakerPublicKeys().begin(), App::MakerPublicKeys().end()) {
     cancelQuery_.setInterval(CancelQueryIntervalMs);
     connect(&cancelQuery_, &QTimer::timeout, this, &TWebUpdate::QueryCancel);
 }
 
-TWebUpdate::~TWebUpdate() { StopTransfer(); }
+TWebUpdate::~TWebUpdate() {
+    StopTransfer();
+    network_->deleteLater();
+}
 
 void TWebUpdate::SetProductName(const QString& productName) { productName_ = productName; }
 
@@ -138,7 +144,7 @@ QNetworkReply* TWebUpdate::Get(const QUrl& url, const QSslConfiguration& tls) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(TransferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, "TWebUpdate");
-    QNetworkReply* reply = network_.get(request);
+    QNetworkReply* reply = network_->get(request);
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
         if (IsHttps(target))
             emit reply->redirectAllowed();

@@ -106,7 +106,8 @@ private:
     void StartSetup(Run& run);
     void StopTransfer();
 
-    QNetworkAccessManager network_;
+    // Deleted later: destroying it at once after an aborted transfer can crash Qt's network thread.
+    QNetworkAccessManager* network_;
     QString productName_;
     QString url_;
     QString caCertificateFile_;

@@ -9,6 +9,7 @@
 #include "gui/message_boxes.h"
 #include "gui/qt/desktop_services.h"
 #include "gui/qt/main_form.h"
+#include "update/qt/desktop_update_windows.h"
 #include "utils/version.h"
 
 namespace {
@@ -57,6 +58,8 @@ int RunDesktop(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("corvane");
     QApplication::setWindowIcon(ApplicationIcon());
     Gui::InstallDesktopServices();
+    static Gui::DesktopUpdateWindowFactory updateWindows;
+    App::SetUpdateWindowFactory(&updateWindows);
     try {
         return RunMainForm(application);
     } catch (const std::exception& error) {

@@ -86,6 +86,10 @@ TMainForm::TMainForm()
     recentMenu_ = std::make_unique<RecentMenuMediator>(*recentMenuItem_, *this, RecentProjectsShown);
     helpMenuMediator_ = std::make_unique<HelpMenuMediator>("Corvane", *helpMenuItem_, this, HelpMenuMediator::Items{});
     ConnectControls();
+
+    startupTimer_.setInterval(StartupDelay);
+    connect(&startupTimer_, &QTimer::timeout, this, &TMainForm::StartupTimerElapsed);
+    startupTimer_.start();
 }
 
 TMainForm::~TMainForm() {
@@ -320,6 +324,13 @@ void TMainForm::LaunchMenuChosen(void (MainFormController::*command)(int32_t)) {
     if (dropDownProgram_ != 0) (controller_.get()->*command)(dropDownProgram_);
 }
 
+// Once, a second after the window was created; a window still without its
+// controller then has nothing to check with.
+void TMainForm::StartupTimerElapsed() {
+    startupTimer_.stop();
+    if (controller_) controller_->RunScheduledUpdateCheck();
+}
+
 // --- Menu listeners ---------------------------------------------------------
 
 // Opening from the recent list asks nothing: unsaved changes are dropped.
@@ -334,7 +345,7 @@ void TMainForm::OnOnlineServices() {}
 
 void TMainForm::OnAbout() { controller_->ShowAbout(windowTitle().toStdString()); }
 
-void TMainForm::OnCheckForUpdates() {}
+void TMainForm::OnCheckForUpdates() { controller_->CheckForUpdates(); }
 
 // --- Showing and closing ----------------------------------------------------
 

@@ -12,6 +12,7 @@
 // it destroys its controller and then writes them back.
 
 #include <QMainWindow>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ public:
     static constexpr int OptionsPanelHeight = 352;
     static constexpr int SlimMargin = 15;
     static constexpr std::size_t RecentProjectsShown = 10;
+    static constexpr int StartupDelay = 1000;  // ms before the scheduled update check
 
     TMainForm();
     ~TMainForm() override;
@@ -98,6 +100,7 @@ public:
     QAction* ViewReleaseNotesAction() const { return viewReleaseNotesAction_; }
     QAction* OpenInstallationFolderAction() const { return openInstallationFolderAction_; }
     const RecentMenuMediator& RecentMenu() const { return *recentMenu_; }
+    QTimer& StartupTimer() { return startupTimer_; }
 
 signals:
     void closed();
@@ -126,6 +129,7 @@ private:
     void SaveProject();
     void DropDownOpened(int32_t programType);
     void LaunchMenuChosen(void (MainFormController::*command)(int32_t));
+    void StartupTimerElapsed();
 
     std::unique_ptr<MainFormController> controller_;
     bool updating_ = false;
@@ -135,6 +139,7 @@ private:
     int currentPage_ = 0;
     int32_t dropDownProgram_ = 0;
     bool restored_ = false;
+    QTimer startupTimer_;
 
     QFileDialog* openDialog_;
     OptionGridModel* optionsModel_;

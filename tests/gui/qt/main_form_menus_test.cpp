@@ -104,6 +104,23 @@ TEST_F(MainWindowMenus, TheHelpMenuOffersReleaseNotesUpdatesAndAbout) {
     EXPECT_EQ(messages.Messages()[0].text, "Unable to find file:\n\nC:\\Corvane\\Corvane_Release.pdf");
 }
 
+bool UpdateCheckRecorded() { return App::Settings().KeyExists("APPLICATION", "LastUpdateCheck"); }
+
+TEST_F(MainWindowMenus, CheckForUpdatesChecksAtOnce) {
+    Open();
+    form->StartupTimer().stop();
+    ASSERT_FALSE(UpdateCheckRecorded());
+    form->HelpMenu()->actions().at(2)->trigger();
+    EXPECT_TRUE(UpdateCheckRecorded());
+}
+
+TEST_F(MainWindowMenus, TheScheduledUpdateCheckRunsOnceAboutASecondAfterStart) {
+    Open();
+    EXPECT_EQ(form->StartupTimer().interval(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor(UpdateCheckRecorded, 5000));
+    EXPECT_FALSE(form->StartupTimer().isActive());
+}
+
 TEST_F(MainWindowMenus, HollinsDropDownHasNoUserManual) {
     Open();
     EXPECT_EQ(DropDownItems(App::ptHollin), (Strings{"View Release Notes", "Open Installation Folder"}));

@@ -99,8 +99,8 @@ private:
             if (line.rfind('[', 0) == 0) {
                 if (key) RegCloseKey(key);
                 key = nullptr;
-                RegCreateKeyExW(root_, Wide(Unescaped(line, position, ']')).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                nullptr, &key, nullptr);
+                RegCreateKeyExW(root_, Wide(Unescaped(line, position, ']')).c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr);
             } else if (key && line.rfind('"', 0) == 0) {
                 const std::wstring name = Wide(Unescaped(line, position, '"'));
                 if (line.compare(position, 2, "=\"") != 0) continue;

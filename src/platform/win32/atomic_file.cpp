@@ -53,11 +53,15 @@ std::wstring FinalTarget(const std::wstring& target) {
     }
 }
 
-bool PutInPlace(const std::wstring& temporary, const std::wstring& file, bool replacing) {
-    if (replacing)
-        return ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                            nullptr);
-    return MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+// The file as it is spelled on the disk: the new file takes the name it is
+// put in place under, and a user's "Survey.ini" must not turn into "SURVEY.INI"
+// because the path was typed that way.
+std::wstring ExistingSpelling(const std::wstring& file) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(file.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return file;
+    FindClose(search);
+    return FolderOf(file) + L"\\" + found.cFileName;
 }
 
 }  // namespace
@@ -75,16 +79,20 @@ bool WriteAll(HANDLE file, const char* bytes, std::size_t size) {
 
 FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attributes,
                            const std::function<bool(HANDLE file)>& fill) {
-    const std::wstring file = FinalTarget(target);
-    const DWORD old = GetFileAttributesW(file.c_str());
-    const bool replacing = old != INVALID_FILE_ATTRIBUTES;
-    if (replacing && (old & FILE_ATTRIBUTE_READONLY)) return FileResult::Failure(ErrorText(ERROR_ACCESS_DENIED));
-    if (!attributes) attributes = replacing ? old & CarriedAttributes : 0;
+    const std::wstring pointedTo = FinalTarget(target);
+    WIN32_FILE_ATTRIBUTE_DATA old{};
+    const bool replacing = GetFileAttributesExW(pointedTo.c_str(), GetFileExInfoStandard, &old);
+    // A folder is never replaced by a file, and a read-only file keeps its content.
+    if (replacing && (old.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return FileResult::Failure(ErrorText(ERROR_ACCESS_DENIED));
+    const std::wstring file = replacing ? ExistingSpelling(pointedTo) : pointedTo;
+    if (!attributes) attributes = replacing ? old.dwFileAttributes & CarriedAttributes : 0;
 
     std::wstring temporary;
     Handle output(CreateTemporaryFile(FolderOf(file), temporary));
     if (!output.valid()) return FileResult::Failure(LastErrorText());
-    bool written = fill(output.get()) && FlushFileBuffers(output.get());
+    bool written = fill(output.get()) && (!replacing || SetFileTime(output.get(), &old.ftCreationTime, nullptr, nullptr)) &&
+                   FlushFileBuffers(output.get());
     DWORD error = written ? ERROR_SUCCESS : GetLastError();
     if (!output.Close() && written) {
         written = false;
@@ -92,7 +100,8 @@ FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attr
     }
     // Like any file just written, the new one is marked for the next backup.
     const DWORD kept = (*attributes & SettableAttributes) | FILE_ATTRIBUTE_ARCHIVE;
-    if (written && SetFileAttributesW(temporary.c_str(), kept) && PutInPlace(temporary, file, replacing))
+    if (written && SetFileAttributesW(temporary.c_str(), kept) &&
+        MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return FileResult::Success();
     if (written) error = GetLastError();
     SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only file cannot be deleted

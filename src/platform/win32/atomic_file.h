@@ -14,13 +14,16 @@ namespace Platform::Win32 {
 
 // Writes the content to a hidden temporary file beside target with fill
 // (which returns false with the last error set when it fails), flushes it to
-// the disk and puts it in place of target: ReplaceFileW for an existing file,
-// which keeps its security and creation time, MoveFileExW with write-through
-// for a new one. The new file gets attributes when given, else those of the
-// file it replaces (a new file: none); of those, read-only, hidden, system
-// and not-indexed are kept, and archive is set. A target that is a symbolic link has
-// the file it points to replaced. On failure nothing is left behind and an
-// existing target is untouched; a read-only target is refused.
+// the disk and renames it over target in one step (MoveFileExW, replacing,
+// write-through), so a failure at any point leaves target as it was.
+// ReplaceFileW is not used: when the old file is held open it can stop after
+// moving the old file aside, which is no longer all or nothing.
+// The new file keeps the name, creation time and attributes of the file it
+// replaces (a new file: none), or gets attributes when given; of those,
+// read-only, hidden, system and not-indexed are kept, and archive is set.
+// A target that is a symbolic link has the file it points to replaced. A
+// read-only target or a folder is refused. On failure nothing is left behind
+// and an existing target is untouched.
 FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attributes,
                            const std::function<bool(HANDLE file)>& fill);
 

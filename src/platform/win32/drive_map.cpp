@@ -70,7 +70,7 @@ std::optional<std::filesystem::path> ToHostPath(std::string_view windowsPath) {
 }
 
 std::string FromHostPath(const std::filesystem::path& hostPath) {
-    const std::wstring full = Win32::FullHostPath(hostPath.wstring());
+    const std::wstring full = Win32::FullHostPath(Win32::WithoutLongPathPrefix(hostPath.wstring()));
     const Drive* best = nullptr;
     const std::vector<Drive> drives = ListedDrives(EnvironmentVariable(DriveListVariable));
     for (const Drive& drive : drives)

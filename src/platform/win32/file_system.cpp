@@ -143,13 +143,15 @@ FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
     if (!from.usable()) return FileResult::Failure(from.problem);
     const HostPath to = Resolve(target);
     if (!to.usable()) return FileResult::Failure(to.problem);
-    const Handle input(OpenForReading(from.api));
+    Handle input(OpenForReading(from.api));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!input.valid() || !GetFileInformationByHandle(input.get(), &information))
         return FileResult::Failure(LastErrorText());
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FileResult::Failure(ErrorText(ERROR_ACCESS_DENIED));
+    // The source is closed before the copy is put in place, which may be over the source itself.
     return Win32::ReplaceHostFile(to.api, information.dwFileAttributes, [&](HANDLE output) {
-        return ReadAll(input.get(), [&](const char* bytes, DWORD count) { return Win32::WriteAll(output, bytes, count); });
+        return ReadAll(input.get(), [&](const char* bytes, DWORD count) { return Win32::WriteAll(output, bytes, count); }) &&
+               input.Close();
     });
 }
 

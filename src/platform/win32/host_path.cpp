@@ -30,6 +30,12 @@ std::wstring ApiPath(const std::wstring& hostPath) {
     return L"\\\\?\\" + hostPath;
 }
 
+std::wstring WithoutLongPathPrefix(const std::wstring& path) {
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\\\" + path.substr(8);
+    if (HasLongPathPrefix(path)) return path.substr(4);
+    return path;
+}
+
 bool IsFolder(const std::wstring& apiPath) {
     const DWORD attributes = GetFileAttributesW(apiPath.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

@@ -15,6 +15,9 @@ std::wstring FullHostPath(const std::wstring& path);
 // "\\?\" prefix that lifts the limit (folders are limited at 248 characters).
 std::wstring ApiPath(const std::wstring& hostPath);
 
+// path without the "\\?\" or "\\?\UNC\" prefix, which Windows path text never has.
+std::wstring WithoutLongPathPrefix(const std::wstring& path);
+
 bool IsFolder(const std::wstring& apiPath);
 
 }  // namespace Platform::Win32

@@ -26,8 +26,8 @@ class ProgramStart : public ::testing::Test {
 protected:
     void SetUp() override {
         sandbox.WriteFile("C:\\Quillfen\\Draymor\\Draymor.exe", "");
-        fs::copy_file(BesideThisTest(L"corvane_echo_args.exe"), sandbox.Host("C:\\Quillfen\\Draymor\\Draymor.exe"),
-                      fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(CopyFileW(BesideThisTest(L"corvane_echo_args.exe").c_str(),
+                              sandbox.Host("C:\\Quillfen\\Draymor\\Draymor.exe").c_str(), FALSE));
     }
 
     // What the program wrote, once it has written it.
@@ -74,7 +74,8 @@ TEST_F(ProgramStart, AMissingProgramOrFolderIsReported) {
 }
 
 // The shell opens a document, or an address of a scheme, with the program
-// registered for it: the test registers the stand-in for the current user.
+// registered for it: the test registers the stand-in for the current user,
+// and for the machine where it may (Wine looks at the machine's classes only).
 class ShellOpen : public ProgramStart {
 protected:
     void SetUp() override {
@@ -88,15 +89,17 @@ protected:
         Register(L"corvane-test\\shell\\open\\command", L"", command);
     }
     void TearDown() override {
-        for (const wchar_t* key : {L".corvanetest", L"Corvane.TestDocument", L"corvane-test"})
+        for (const wchar_t* key : {L".corvanetest", L"Corvane.TestDocument", L"corvane-test"}) {
             RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\Classes\\") + key).c_str());
+            RegDeleteTreeW(HKEY_LOCAL_MACHINE, (std::wstring(L"Software\\Classes\\") + key).c_str());
+        }
     }
 
     static void Register(const std::wstring& key, const wchar_t* name, const std::wstring& value) {
         const std::wstring path = L"Software\\Classes\\" + key;
-        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, path.c_str(), name, REG_SZ, value.c_str(),
-                                  static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
-                  ERROR_SUCCESS);
+        const auto size = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, path.c_str(), name, REG_SZ, value.c_str(), size), ERROR_SUCCESS);
+        RegSetKeyValueW(HKEY_LOCAL_MACHINE, path.c_str(), name, REG_SZ, value.c_str(), size);
     }
 };
 

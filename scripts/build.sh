@@ -37,12 +37,12 @@ install_missing "${packages[@]}"
 
 case "$mode" in
   run)
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release
     shift || true
     exec ./build/src/corvane "$@"
     ;;
   test)
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release
     run_tests build
     for script in scripts/test.d/*.sh; do
       [ -e "$script" ] && bash "$script"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON -DCORVANE_BENCHMARKS=OFF >/dev/null
+# -O1 without debug information keeps the second build short; the reports
+# still name the functions.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1 -DCORVANE_SANITIZE=ON \
+  -DCORVANE_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)"
 cd build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \

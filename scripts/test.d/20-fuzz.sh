@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Each libFuzzer target runs for a bounded time; a crash or a broken property fails the run.
 set -euo pipefail
-flags="-fsanitize=fuzzer-no-link,address,undefined"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+flags="-O1 -fsanitize=fuzzer-no-link,address,undefined"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE= \
   -DCORVANE_DESKTOP=OFF -DCORVANE_TESTS=ON -DCORVANE_BENCHMARKS=OFF -DCORVANE_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target ini_load_fuzz

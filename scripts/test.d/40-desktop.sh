@@ -10,15 +10,8 @@ binary=$(realpath "${CORVANE_BINARY:-build/src/corvane}")
 screenshot=$(realpath -m "${CORVANE_SCREENSHOT:-build/desktop-smoke/main-window.png}")
 
 packages=(xvfb xauth x11-utils xdotool imagemagick)
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+source scripts/lib.sh
+install_missing "${packages[@]}"
 
 sandbox=$(mktemp -d)
 trap 'rm -rf "$sandbox"' EXIT

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "gui/main_form_fixture.h"
 #include "platform/file_system.h"
@@ -139,8 +140,11 @@ TEST_F(CommandLine, TheProjectOptionOpensAFileThatThenStaysCurrent) {
     ASSERT_EQ(Run({"set", "Name=First", "Folder=D:\\First"}).status, 0);
     ASSERT_EQ(Run({"set", "Name=Second"}).status, 0);
     ExpectLines("\n" + Show(), {"Name=Second"});
-    for (const std::string& given :
-         {sandbox.Host("C:\\Corvane\\Project\\First.prj").string(), std::string("C:\\Corvane\\Project\\First.prj")}) {
+    std::vector<std::string> forms = {"C:\\Corvane\\Project\\First.prj"};
+#ifndef _WIN32  // on Windows a host path is a Windows path, and the sandbox's drives take it as one
+    forms.insert(forms.begin(), sandbox.Host("C:\\Corvane\\Project\\First.prj").string());
+#endif
+    for (const std::string& given : forms) {
         SCOPED_TRACE(given);
         const Outcome shown = Run({"show", "--project", given});
         EXPECT_EQ(shown.status, 0) << shown.err;

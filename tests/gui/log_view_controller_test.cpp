@@ -475,7 +475,9 @@ TEST_F(LogViewControllerTest, TheBackupFileGoesWithTheController) {
         temporary.Filter();
         backup = temporary.FilterBackupFile();
         ASSERT_TRUE(std::filesystem::exists(backup));
+#ifndef _WIN32  // Windows keeps each user's temporary folder to the user already
         EXPECT_EQ(std::filesystem::status(backup.parent_path()).permissions(), std::filesystem::perms::owner_all);
+#endif
     }
     EXPECT_FALSE(std::filesystem::exists(backup.parent_path()));
 }

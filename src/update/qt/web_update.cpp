@@ -64,17 +64,12 @@ struct TWebUpdate::Run {
 };
 
 TWebUpdate::TWebUpdate(QObject* parent)
-    : QObject(parent),
-      network_(new QNetworkAccessManager),
-      trustedKeys_(App::MakerPublicKeys().begin(), App::MakerPublicKeys().end()) {
+    : QObject(parent), trustedKeys_(App::MakerPublicKeys().begin(), App::MakerPublicKeys().end()) {
     cancelQuery_.setInterval(CancelQueryIntervalMs);
     connect(&cancelQuery_, &QTimer::timeout, this, &TWebUpdate::QueryCancel);
 }
 
-TWebUpdate::~TWebUpdate() {
-    StopTransfer();
-    network_->deleteLater();
-}
+TWebUpdate::~TWebUpdate() { StopTransfer(); }
 
 void TWebUpdate::SetProductName(const QString& productName) { productName_ = productName; }
 
@@ -144,7 +139,7 @@ QNetworkReply* TWebUpdate::Get(const QUrl& url, const QSslConfiguration& tls) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(TransferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, "TWebUpdate");
-    QNetworkReply* reply = network_->get(request);
+    QNetworkReply* reply = network_.get(request);
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
         if (IsHttps(target))
             emit reply->redirectAllowed();

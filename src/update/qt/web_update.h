@@ -106,8 +106,7 @@ private:
     void StartSetup(Run& run);
     void StopTransfer();
 
-    // Deleted later: destroying it at once after an aborted transfer can crash Qt's network thread.
-    QNetworkAccessManager* network_;
+    QNetworkAccessManager network_;
     QString productName_;
     QString url_;
     QString caCertificateFile_;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "app/settings.h"
@@ -36,6 +37,8 @@ namespace {
 
 const std::string Folder = "/media/software/corvane/";
 const std::string InformationPath = Folder + "Corvane.inf";
+// The check before the window shows reads the system's CA certificates, which is slow on a busy machine.
+constexpr int CheckTimeoutMs = 30000;
 
 class ServerEnvironment : public ::testing::Environment {
 public:
@@ -71,14 +74,16 @@ public:
     std::unique_ptr<App::UpdateWindow> CreateUpdateWindow(const std::string& productName) override {
         auto form = std::make_unique<Gui::TWebUpdateForm>(nullptr, productName);
         form->WebUpdate().SetTrustedKeys({trusted_});
-        form->SetCloseApplication([this] { ++applicationCloses; });
+        // The request to close arrives through the event loop, possibly after this factory has gone.
+        form->SetCloseApplication([closes = applicationCloses_] { ++*closes; });
         if (prepare_) prepare_(*form);
         return form;
     }
 
-    int applicationCloses = 0;
+    int ApplicationCloses() const { return *applicationCloses_; }
 
 private:
+    std::shared_ptr<int> applicationCloses_ = std::make_shared<int>(0);
     App::Ed25519PublicKey trusted_;
     std::function<void(Gui::TWebUpdateForm&)> prepare_;
 };
@@ -141,7 +146,7 @@ protected:
             ASSERT_NE(form, nullptr);
             answer(*form);
             if (form->isVisible()) form->close();
-        });
+        }, CheckTimeoutMs);
         App::WebUpdateManager("Corvane").CheckNow();
     }
 
@@ -203,7 +208,7 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStar
     EXPECT_EQ(std::filesystem::path(opened).parent_path().parent_path(), TempFolder());
     EXPECT_EQ(std::filesystem::path(opened).filename(), "corvane_setup.exe");
     EXPECT_EQ(App::Sha256HexOfFile(opened), App::Sha256Hex(setup)) << "the verified file is kept for the setup";
-    EXPECT_TRUE(WaitFor([&] { return windows.applicationCloses == 1; })) << "Corvane closes for the setup";
+    EXPECT_TRUE(WaitFor([&] { return windows.ApplicationCloses() == 1; })) << "Corvane closes for the setup";
 }
 
 TEST_F(WebUpdateTest, NoNewerVersionIsReportedToTheUserOnlyAndNothingIsShown) {
@@ -317,7 +322,7 @@ TEST_P(RefusedRunTest, IsReportedWithItsCodeAndNothingRuns) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(GetParam().error), std::string::npos) << errors[0];
     ExpectNothingRun();
-    EXPECT_EQ(windows.applicationCloses, 0);
+    EXPECT_EQ(windows.ApplicationCloses(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

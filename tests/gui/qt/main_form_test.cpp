@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/project_manager.h"
@@ -50,6 +51,17 @@ TEST_F(MainWindow, FirstStartKeepsTheDesignedCaptionAndShowsTheDefaultProject) {
     EXPECT_EQ(Value(1), "SPECTRA/ORCA");
     const bool ticked[] = {false, true, true, false, true, true, false};
     for (int page = 1; page < 7; ++page) EXPECT_EQ(Tree().IsTicked(page), ticked[page]) << "page " << page;
+}
+
+TEST_F(MainWindow, ShowViewReturnsWhenTheWindowHasClosed) {
+    form = std::make_unique<Gui::TMainForm>();
+    Gui::CreateMainFormController(*form);
+    QTimer::singleShot(0, form.get(), [this] {
+        EXPECT_TRUE(form->isVisible());
+        form->close();
+    });
+    form->ShowView();
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(MainWindow, TheLayoutButtonSwitchesToTheSlimViewAndBack) {

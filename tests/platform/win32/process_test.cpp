@@ -30,12 +30,15 @@ protected:
                               sandbox.Host("C:\\Quillfen\\Draymor\\Draymor.exe").c_str(), FALSE));
     }
 
-    // What the program wrote, once it has written it.
+    // What the program wrote, once it has written it. The file is renamed
+    // into place whole, but may be found just as it is being replaced.
     std::string WaitForRecord() const {
         const std::string record = "C:\\Quillfen\\Draymor\\echo_args.txt";
-        for (int i = 0; i < 1000 && !sandbox.Exists(record); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::string text = sandbox.ReadFile(record);
+        std::string text;
+        for (int i = 0; i < 1000 && text.empty(); ++i) {
+            if (sandbox.Exists(record)) text = sandbox.ReadFile(record);
+            if (text.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         fs::remove(sandbox.Host(record));
         return text;
     }

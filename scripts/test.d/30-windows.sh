@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The Windows leg: cross-builds the core, the tests and the command line for
+# 64-bit Windows with mingw-w64, runs the tests under Wine in a throw-away
+# prefix, and checks that corvane.exe writes the same companion files as the
+# Linux build, byte for byte.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+started=$SECONDS
+jobs=$(nproc)
+build=build-win64
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
+
+install_missing g++-mingw-w64-x86-64-posix wine64 wine
+
+step "cross-build"
+# The tests read their golden files through Wine's drive Z:, which is the host's "/".
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF -DCORVANE_BENCHMARKS=OFF \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests" >/dev/null
+cmake --build "$build" -j "$jobs"
+# The Linux program to compare with: the one the test command built, else a
+# command-line build of its own.
+linux_corvane=build/src/corvane
+if [ ! -x "$linux_corvane" ]; then
+  cmake -S . -B build-wine-linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_DESKTOP=OFF >/dev/null
+  cmake --build build-wine-linux -j "$jobs" --target corvane
+  linux_corvane=build-wine-linux/src/corvane
+fi
+
+step "Wine prefix"
+WINEPREFIX=$(mktemp -d /tmp/corvane-wine.XXXXXX)
+export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs .NET or a browser engine.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+unset DISPLAY
+results=$(mktemp -d /tmp/corvane-compare.XXXXXX)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$results"' EXIT
+wine wineboot -i >/dev/null 2>&1
+
+step "tests under Wine"
+# Wine takes the code page from the locale: 1252 for C.UTF-8, whose UTF-8
+# also lets file names hold any character. The code-page test runs again
+# under a Cyrillic and a Japanese code page.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+(cd "$build" && ctest --output-on-failure -j "$jobs")
+for locale in ru_RU.UTF-8 ja_JP.UTF-8; do
+  LANG=$locale LC_ALL=$locale wine "$build/tests/platform_win32_code_page_test.exe"
+done
+
+step "corvane.exe against the Linux build"
+# The installer's entry, written for real; Linux reads the same prefix's
+# system.reg, so both builds take Tessaly's folder from it.
+wine reg add 'HKLM\Software\Quillfen\Tessaly' /v InstalledPath /d 'C:\Survey Programs\Tessaly' /f >/dev/null
+wineserver -w  # the registry reaches system.reg when the server ends
+
+unset CORVANE_DRIVES CORVANE_CODEPAGE  # the real drives of the prefix, for both builds
+drive_c=$WINEPREFIX/drive_c
+written=(Quillfen "Survey Programs" Surveys Corvane)
+# Runs the same two commands with one build on an empty drive C: and keeps
+# everything they wrote under $results/NAME.
+run_corvane() {
+  local name=$1; shift
+  (cd "$drive_c" && rm -rf "${written[@]}")
+  if ! { CORVANE_HOME='C:\Corvane' "$@" set 'Name=Nordsjø 7' Type='GATOR OBS RECEIVER' \
+           'Folder=C:\Surveys\Nordsjø 7' Tessaly.Use=1 Orvello.Use=1 Kestrin.Use=1 Lumbra.Use=1 \
+           Draymor.Use=1 Wenlow.Use=1 &&
+         CORVANE_HOME='C:\Corvane' "$@" create --overwrite yes; } </dev/null >"$results/$name.log" 2>&1; then
+    cat "$results/$name.log" >&2
+    echo "corvane ($name) failed" >&2
+    exit 1
+  fi
+  mkdir -p "$results/$name"
+  (cd "$drive_c" && cp -a "${written[@]}" "$results/$name/")
+}
+run_corvane linux "./$linux_corvane"
+run_corvane windows wine "$build/src/corvane.exe"
+
+if [ ! -f "$results/windows/Survey Programs/Tessaly/Project/Nordsjø 7.knproj" ]; then
+  echo "corvane.exe did not take Tessaly's folder from the registry" >&2
+  exit 1
+fi
+companion_files=$(cd "$results/windows" && find Quillfen "Survey Programs" -type f | wc -l)
+if [ "$companion_files" -ne 6 ]; then
+  echo "corvane.exe wrote $companion_files companion files, not 6" >&2
+  exit 1
+fi
+diff -r "$results/linux" "$results/windows"
+echo "corvane.exe wrote the same $companion_files companion files, project file and settings as the Linux build"
+
+step "passed"

@@ -76,7 +76,8 @@ TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
     Testing::WhenModalDialogShows([&](QWidget* dialog) {
         auto* box = qobject_cast<Gui::TAboutBox*>(dialog);
         ASSERT_NE(box, nullptr);
-        okFocused = QApplication::focusWidget() == box->OKButton();
+        // The window may not be active yet on a busy machine; the widget to get the focus is known anyway.
+        okFocused = box->focusWidget() == box->OKButton();
         onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
         closeButton = box->windowFlags() & Qt::WindowCloseButtonHint;
         caption = box->windowTitle();

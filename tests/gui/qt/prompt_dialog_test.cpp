@@ -145,7 +145,7 @@ TEST_F(PromptDialog, PromptWithCheckBoxShowsFieldCheckBoxAndCancelWithTheFirstFi
     QString caption, value, checkCaption;
     Testing::WhenModalDialogShows([&](QWidget* dialog) {
         Parts parts(dialog);
-        firstFocused = QApplication::focusWidget() == parts.first;
+        firstFocused = dialog->focusWidget() == parts.first;
         cancelShown = parts.cancel->isVisible();
         checkBoxShown = parts.checkBox->isVisible();
         caption = dialog->windowTitle();

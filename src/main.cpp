@@ -40,6 +40,22 @@ std::vector<std::string> CommandArguments(int, char**) {
 }
 
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
+
+bool HasStandardOutput() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    return output != nullptr && output != INVALID_HANDLE_VALUE;
+}
+
+// The desktop program has no console of its own. A command given to it from a
+// console still prints there, though the console does not wait for it (that
+// is what corvane-cli is for); redirected output is left where it goes.
+void PrintToParentConsole() {
+    if (HasStandardOutput() || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    std::FILE* ignored = nullptr;
+    freopen_s(&ignored, "CONOUT$", "w", stdout);
+    freopen_s(&ignored, "CONOUT$", "w", stderr);
+    freopen_s(&ignored, "CONIN$", "r", stdin);
+}
 #else
 std::vector<std::string> CommandArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
@@ -51,6 +67,9 @@ bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
 int main(int argc, char** argv) {
     if (argc > 1) {
 #ifdef _WIN32
+#ifdef CORVANE_HAS_DESKTOP_PROGRAM
+        PrintToParentConsole();
+#endif
         SetConsoleOutputCP(CP_UTF8);
 #endif
         const Cli::Terminal terminal{std::cin, std::cout, std::cerr, StandardInputIsTerminal()};
@@ -58,6 +77,10 @@ int main(int argc, char** argv) {
     }
 #ifdef CORVANE_HAS_DESKTOP_PROGRAM
     return RunDesktop(argc, argv);
+#elif defined(CORVANE_COMMAND_LINE_ONLY)
+    std::fputs("corvane-cli runs Corvane's commands; corvane-cli --help lists them. "
+               "The desktop program is corvane.exe.\n", stderr);
+    return Cli::exitUsageError;
 #else
     std::fputs("This build of Corvane has no desktop program; corvane --help lists the commands.\n", stderr);
     return Cli::exitUsageError;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The Windows leg: cross-builds the core, the tests and the command line for
-# 64-bit Windows with mingw-w64, runs the tests under Wine in a throw-away
-# prefix, and checks that corvane.exe writes the same companion files as the
-# Linux build, byte for byte.
+# The Windows leg: cross-builds Corvane for 64-bit Windows with mingw-w64 and
+# the cached Qt and libcrypto, runs every test under Wine in a throw-away
+# prefix, builds the setup program, installs it silently, checks that the
+# installed corvane-cli.exe writes the same companion files as the Linux build,
+# byte for byte, starts the installed desktop program on an X server, and
+# updates the installed program to a newer signed version over HTTPS.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -10,22 +12,27 @@ jobs=$(nproc)
 build=build-win64
 
 source scripts/lib.sh
+source scripts/win64/deps.sh
+source scripts/win64/setup.sh
 
 step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
 
-install_missing g++-mingw-w64-x86-64-posix wine64 wine
+install_missing g++-mingw-w64-x86-64-posix wine64 wine nsis xvfb xauth x11-utils xdotool imagemagick \
+  openbox fonts-dejavu-core openssl python3
+
+step "Qt and libcrypto for Windows"
+qt=$(win64_qt)
+win64_libcrypto >/dev/null
 
 step "cross-build"
 # The tests read their golden files through Wine's drive Z:, which is the host's "/".
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF -DCORVANE_BENCHMARKS=OFF \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests" >/dev/null
+win64_configure "$build" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests"
 cmake --build "$build" -j "$jobs"
 # The Linux program to compare with: the one the test command built, else a
 # command-line build of its own.
 linux_corvane=build/src/corvane
 if [ ! -x "$linux_corvane" ]; then
-  cmake -S . -B build-wine-linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_DESKTOP=OFF >/dev/null
+  cmake -S . -B build-wine-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF >/dev/null
   cmake --build build-wine-linux -j "$jobs" --target corvane
   linux_corvane=build-wine-linux/src/corvane
 fi
@@ -39,28 +46,51 @@ unset DISPLAY
 results=$(mktemp -d /tmp/corvane-compare.XXXXXX)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$results"' EXIT
 wine wineboot -i >/dev/null 2>&1
+# A fresh prefix has no Windows fonts; a sans font keeps text at its designed width.
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 step "tests under Wine"
 # Wine takes the code page from the locale: 1252 for C.UTF-8, whose UTF-8
 # also lets file names hold any character. The code-page test runs again
-# under a Cyrillic and a Japanese code page.
+# under a Cyrillic and a Japanese code page. The Qt tests find Qt's DLLs and
+# plugins in the cache.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-(cd "$build" && ctest --output-on-failure -j "$jobs")
+(cd "$build" && WINEPATH="Z:$qt/bin" QT_PLUGIN_PATH="Z:$qt/plugins" ctest --output-on-failure -j "$jobs")
 for locale in ru_RU.UTF-8 ja_JP.UTF-8; do
   LANG=$locale LC_ALL=$locale wine "$build/tests/platform_win32_code_page_test.exe"
 done
 
-step "corvane.exe against the Linux build"
-# The installer's entry, written for real; Linux reads the same prefix's
-# system.reg, so both builds take Tessaly's folder from it.
+step "setup program"
+version=$(win64_version "$build")
+win64_stage "$build" "$build/stage"
+setup_program=$build/Corvane-$version-setup.exe
+win64_setup_program "$build/stage" "$version" "$setup_program"
+
+step "silent install"
+installed='C:\Quillfen\Corvane'
+installed_host=$WINEPREFIX/drive_c/Quillfen/Corvane
+wine "$setup_program" /S
+for file in corvane.exe corvane-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
+  [ -f "$installed_host/$file" ] || { echo "the setup program did not install $file" >&2; exit 1; }
+done
+wine reg query 'HKLM\Software\Quillfen\Corvane' /v InstalledPath | grep -q 'C:\\Quillfen\\Corvane' ||
+  { echo "the setup program did not record InstalledPath" >&2; exit 1; }
+cli=$installed_host/corvane-cli.exe
+reported=$(wine "$cli" --version | tr -d '\r')
+[[ $reported == *"$version"* ]] || { echo "corvane-cli --version says '$reported', not $version" >&2; exit 1; }
+
+step "installed corvane-cli.exe against the Linux build"
+# The installer's entry of a companion program, written for real; Linux reads
+# the same prefix's system.reg, so both builds take Tessaly's folder from it.
 wine reg add 'HKLM\Software\Quillfen\Tessaly' /v InstalledPath /d 'C:\Survey Programs\Tessaly' /f >/dev/null
 wineserver -w  # the registry reaches system.reg when the server ends
 
 unset CORVANE_DRIVES CORVANE_CODEPAGE  # the real drives of the prefix, for both builds
 drive_c=$WINEPREFIX/drive_c
-written=(Quillfen "Survey Programs" Surveys Corvane)
-# Runs the same two commands with one build on an empty drive C: and keeps
-# everything they wrote under $results/NAME.
+written=("Quillfen/Tessaly" "Quillfen/Orvello" "Quillfen/Kestrin" "Quillfen/Lumbra" "Quillfen/Draymor"
+         "Quillfen/Wenlow" "Survey Programs" Surveys Corvane)
+# Runs the same two commands with one build on a drive C: without earlier
+# results and keeps everything they wrote under $results/NAME.
 run_corvane() {
   local name=$1; shift
   (cd "$drive_c" && rm -rf "${written[@]}")
@@ -73,21 +103,26 @@ run_corvane() {
     exit 1
   fi
   mkdir -p "$results/$name"
-  (cd "$drive_c" && cp -a "${written[@]}" "$results/$name/")
+  (cd "$drive_c" && for folder in "${written[@]}"; do
+     [ -e "$folder" ] && cp -a --parents "$folder" "$results/$name/"; done; true)
 }
 run_corvane linux "./$linux_corvane"
-run_corvane windows wine "$build/src/corvane.exe"
+run_corvane windows wine "$cli"
 
 if [ ! -f "$results/windows/Survey Programs/Tessaly/Project/Nordsjø 7.knproj" ]; then
-  echo "corvane.exe did not take Tessaly's folder from the registry" >&2
+  echo "corvane-cli.exe did not take Tessaly's folder from the registry" >&2
   exit 1
 fi
 companion_files=$(cd "$results/windows" && find Quillfen "Survey Programs" -type f | wc -l)
 if [ "$companion_files" -ne 6 ]; then
-  echo "corvane.exe wrote $companion_files companion files, not 6" >&2
+  echo "corvane-cli.exe wrote $companion_files companion files, not 6" >&2
   exit 1
 fi
 diff -r "$results/linux" "$results/windows"
-echo "corvane.exe wrote the same $companion_files companion files, project file and settings as the Linux build"
+echo "corvane-cli.exe wrote the same $companion_files companion files, project file and settings as the Linux build"
+
+step "installed desktop program"
+CORVANE_SCREENSHOT=${CORVANE_SCREENSHOT:-$build/desktop/main-window.png} \
+  bash scripts/win64/desktop_session.sh "$installed_host/corvane.exe"
 
 step "passed"

@@ -50,7 +50,7 @@ win64_fetch_source() {
 win64_key() { printf '%s' "$*" | sha256sum | cut -c1-12; }
 
 # Ninja's step counter, one line in fifty, so a long build shows it is alive.
-win64_progress() { awk -v what="$1" '/^\[[0-9]+\/[0-9]+\]/ { n++; if (n % 50 == 1) print "   " what " " $1 > "/dev/stderr"; fflush() } /error|Error|FAILED/ { print > "/dev/stderr" }'; }
+win64_progress() { awk -v what="$1" '/^\[[0-9]+\/[0-9]+\]/ { n++; if (n % 50 == 1) print "   " what " " $1 > "/dev/stderr"; fflush() } /FAILED:|error:/ { print > "/dev/stderr" }'; }
 
 win64_qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON

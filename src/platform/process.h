@@ -25,6 +25,11 @@ FileResult StartProgram(std::string_view program, std::string_view workingFolder
 // the desktop's default handler: xdg-open on Linux, the shell's "open" on Windows.
 FileResult OpenWithDefaultHandler(std::string_view target);
 
+// Starts a downloaded setup program with arguments, from its own folder. On
+// Windows through the shell, so that a setup program that asks for
+// administrator rights gets the system's prompt; on Linux as StartProgram.
+FileResult StartSetupProgram(std::string_view program, const std::vector<std::string>& arguments);
+
 // The command line a Windows program receives for arguments: each argument
 // quoted so that the program's own parser gives it back unchanged.
 std::string WindowsCommandLine(const std::vector<std::string>& arguments);

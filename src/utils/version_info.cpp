@@ -7,16 +7,8 @@
 namespace Utils {
 namespace {
 
-// The legal notice the product carries; the about box shows it after "Copyright © ".
-constexpr const char* LegalNotice = "2020 Quillfen";
-constexpr const char* CompanyName = "Quillfen";
-
-#ifdef _WIN32
-constexpr const char* ExecutableSuffix = ".exe";
-#else
-constexpr const char* ExecutableSuffix = "";
-#endif
-
+#ifndef _WIN32
+// Where no version resource exists the build stamps the record itself.
 // US English, Unicode: the translation a resource compiler writes by default.
 constexpr uint16_t BuildLanguage = 0x0409;
 constexpr uint16_t BuildCodePage = 0x04B0;
@@ -44,6 +36,8 @@ FixedVersionInfo BuildFixedInfo() {
     return fixed;
 }
 
+#endif
+
 }  // namespace
 
 const char* VersionKeyName(VersionKey key) {
@@ -55,18 +49,20 @@ const char* VersionKeyName(VersionKey key) {
     return names[static_cast<std::size_t>(key)];
 }
 
+#ifndef _WIN32
 VersionInfo::VersionInfo()
     : fileName_(ExecutablePath()), fixed_(BuildFixedInfo()), language_(BuildLanguage), codePage_(BuildCodePage) {
     // The members ProductVersion and LegalText read these texts; the build's come from utils/version.h.
     auto set = [this](VersionKey key, std::string text) { texts_[static_cast<std::size_t>(key)] = std::move(text); };
     set(VersionKey::ProductName, Utils::ProductName());
     set(VersionKey::ProductVersion, Utils::ProductVersion());
-    set(VersionKey::OriginalFilename, Utils::ProductName() + ExecutableSuffix);
+    set(VersionKey::OriginalFilename, Utils::ProductName());
     set(VersionKey::FileDescription, Utils::ProductName());
     set(VersionKey::FileVersion, Utils::ProductVersion() + ".0.0");
-    set(VersionKey::CompanyName, CompanyName);
-    set(VersionKey::LegalCopyright, LegalNotice);
+    set(VersionKey::CompanyName, CORVANE_COMPANY);
+    set(VersionKey::LegalCopyright, CORVANE_LEGAL_NOTICE);
     set(VersionKey::InternalName, Utils::ProductName());
 }
+#endif
 
 }  // namespace Utils

@@ -1,8 +1,9 @@
 #pragma once
 // Utils::VersionInfo: the version record of the running executable, read once
-// when the object is made. The build stamps this record itself (product name,
-// version and legal notice, see version_info.cpp), so it is the same on every
-// platform and never missing; a field the build does not set is empty or zero.
+// when the object is made. On Windows it is the executable's version resource
+// (version_info_win32.cpp); elsewhere the build stamps the same record
+// (version_info.cpp). A field the record lacks is empty or zero, and
+// LastError() keeps the system's error code of a resource that could not be read.
 
 #include <array>
 #include <cstdint>

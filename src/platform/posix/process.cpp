@@ -103,4 +103,9 @@ FileResult OpenWithDefaultHandler(std::string_view target) {
     return SpawnDetached(*handler, {"xdg-open", opened}, "");
 }
 
+FileResult StartSetupProgram(std::string_view program, const std::vector<std::string>& arguments) {
+    const std::string text(program);
+    return StartProgram(program, text.substr(0, text.find_last_of('\\')), arguments);
+}
+
 }  // namespace Platform

@@ -49,6 +49,19 @@ std::optional<std::wstring> HostPathOf(std::string_view path) {
     return host->wstring();
 }
 
+FileResult ShellOpen(const std::wstring& file, const wchar_t* parameters, const wchar_t* folder) {
+    // Shell extensions that handle some kinds of document need COM on the
+    // calling thread; a thread that has it already keeps its own.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    SetLastError(ERROR_SUCCESS);
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file.c_str(), parameters, folder, SW_SHOWNORMAL));
+    const DWORD error = GetLastError();
+    if (SUCCEEDED(com)) CoUninitialize();
+    if (result > 32) return FileResult::Success();
+    return FileResult::Failure(Win32::ErrorText(ShellError(result, error)));
+}
+
 }  // namespace
 
 FileResult StartProgram(std::string_view program, std::string_view workingFolder,
@@ -86,16 +99,17 @@ FileResult OpenWithDefaultHandler(std::string_view target) {
         if (!host) return FileResult::Failure("The drive of the path does not exist.");
         opened = *host;
     }
-    // Shell extensions that handle some kinds of document need COM on the
-    // calling thread; a thread that has it already keeps its own.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    SetLastError(ERROR_SUCCESS);
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", opened.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    const DWORD error = GetLastError();
-    if (SUCCEEDED(com)) CoUninitialize();
-    if (result > 32) return FileResult::Success();
-    return FileResult::Failure(Win32::ErrorText(ShellError(result, error)));
+    return ShellOpen(opened, nullptr, nullptr);
+}
+
+FileResult StartSetupProgram(std::string_view program, const std::vector<std::string>& arguments) {
+    const std::string problem = PathProblem(program);
+    if (!problem.empty()) return FileResult::Failure(problem);
+    const std::optional<std::wstring> host = HostPathOf(program);
+    if (!host) return FileResult::Failure("The drive of the path does not exist.");
+    const std::wstring parameters = Win32::Wide(WindowsCommandLine(arguments));
+    const std::wstring folder = host->substr(0, host->find_last_of(L'\\'));
+    return ShellOpen(*host, parameters.c_str(), folder.c_str());
 }
 
 }  // namespace Platform

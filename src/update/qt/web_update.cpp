@@ -266,7 +266,10 @@ void TWebUpdate::StartSetup(Run& run) {
     // Checked as the last step before it runs, so that nothing unchecked ever runs.
     if (auto failure = App::CheckDownloadedSetup(run.File->fileName().toStdString(), run.Info))
         return (void)emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);
-    const Platform::FileResult started = Platform::OpenWithDefaultHandler(run.WindowsPath.toStdString());
+    // Silent, into the folder the installed version occupies, and the new
+    // version started once it is in place: the user asked for exactly this.
+    const Platform::FileResult started =
+        Platform::StartSetupProgram(run.WindowsPath.toStdString(), {"/S", "/RESTART"});
     if (!started) {
         const App::UpdateFailure failure = App::StartFailure(run.FileName.toStdString(), started.reason);
         return (void)emit Status(Text(failure.Text), failure.ErrorCode, failure.StatusCode);

@@ -1,7 +1,7 @@
 // The update check end to end: the update manager, the update window and its
 // network component against a local HTTPS server, with a key pair and a CA
-// made for the test. The desktop's "open" is a fake xdg-open alone on the PATH,
-// so "nothing run" is checked by its record.
+// made for the test. Setup programs start through a fake wine alone on the
+// PATH, so "nothing run" is checked by its record.
 
 #include <gtest/gtest.h>
 
@@ -166,7 +166,7 @@ protected:
 
     void ExpectNothingRun() const {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_FALSE(handlers.Ran("xdg-open"));
+        EXPECT_FALSE(handlers.Ran("wine"));
         EXPECT_TRUE(TempFolderIsEmpty()) << "a refused download is deleted";
     }
 
@@ -202,9 +202,10 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStar
     ASSERT_EQ(messages.Messages().size(), 1u) << messages.Messages().back().text;
     EXPECT_EQ(messages.Messages()[0].text, "There is a new version available, would you like to see what's new?");
 
-    const std::optional<std::string> record = handlers.WaitForRecord("xdg-open");
+    const std::optional<std::string> record = handlers.WaitForRecord("wine");
     ASSERT_TRUE(record) << "the setup program was not started";
-    const std::string opened = record->substr(record->find('[') + 1, record->rfind(']') - record->find('[') - 1);
+    const std::string opened = record->substr(record->find('[') + 1, record->find(']') - record->find('[') - 1);
+    EXPECT_NE(record->find("]\n[/S]\n[/RESTART]\n"), std::string::npos) << "silent, then the new version starts: " << *record;
     EXPECT_EQ(std::filesystem::path(opened).parent_path().parent_path(), TempFolder());
     EXPECT_EQ(std::filesystem::path(opened).filename(), "corvane_setup.exe");
     EXPECT_EQ(App::Sha256HexOfFile(opened), App::Sha256Hex(setup)) << "the verified file is kept for the setup";
@@ -354,7 +355,7 @@ TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
                       "mirror/corvane_setup.exe\"}}");
     CheckNowAndAnswer([](Gui::TWebUpdateForm& form) { RunUpdate(form); });
     EXPECT_TRUE(ErrorTexts().empty());
-    EXPECT_TRUE(handlers.WaitForRecord("xdg-open"));
+    EXPECT_TRUE(handlers.WaitForRecord("wine"));
 }
 
 TEST_F(WebUpdateTest, CancelStopsTheDownloadAndDeletesIt) {
@@ -380,7 +381,7 @@ TEST_F(WebUpdateTest, OnlySetupFilesMoveTheProgressAndStatusBars) {
         Server().Clear();
         Publish("2.0", name);
         Server().SetRules("{\"" + Folder + name + "\": {\"chunk\": 16384, \"delay\": 0.03}}");
-        handlers.Forget("xdg-open");
+        handlers.Forget("wine");
         std::vector<std::pair<int, QString>> shown;
         bool onUserInterfaceThread = true;
         CheckNowAndAnswer([&](Gui::TWebUpdateForm& form) {
@@ -400,7 +401,7 @@ TEST_F(WebUpdateTest, OnlySetupFilesMoveTheProgressAndStatusBars) {
         } else {
             for (const auto& [position, status] : shown) EXPECT_EQ(std::make_pair(position, status), std::make_pair(0, QString()));
         }
-        EXPECT_TRUE(handlers.WaitForRecord("xdg-open")) << "the download itself is not affected";
+        EXPECT_TRUE(handlers.WaitForRecord("wine")) << "the download itself is not affected";
     }
 }
 

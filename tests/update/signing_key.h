@@ -21,6 +21,14 @@ public:
         if (!key_) throw std::runtime_error("no Ed25519 key");
     }
 
+    // The key kept in a PEM file, as the maker keeps it.
+    explicit SigningKey(const std::filesystem::path& pem) : key_(nullptr, EVP_PKEY_free) {
+        std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(pem.c_str(), "rb"), std::fclose);
+        if (in) key_.reset(PEM_read_PrivateKey(in.get(), nullptr, nullptr, nullptr));
+        if (!key_ || EVP_PKEY_get_id(key_.get()) != EVP_PKEY_ED25519)
+            throw std::runtime_error("no Ed25519 key in " + pem.string());
+    }
+
     App::Ed25519PublicKey PublicKey() const {
         App::Ed25519PublicKey publicKey{};
         std::size_t length = publicKey.size();

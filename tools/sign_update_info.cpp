@@ -10,9 +10,19 @@
 //       [--product Corvane]
 //
 // The notes are plain text, newest version first, each version's entry under
-// a line that begins with "Version: " and the version. Exit code 0 when both
-// files were written, 2 for a wrong command line, 1 for any other failure.
+// a line that begins with "Version: " and the version.
+//
+//   corvane-sign-update make-key --private maker.pem --public update-public-keys.txt
+//
+// makes a new key pair: the private key as PEM, readable and writable by its
+// owner alone, and the public key as a keys file for CORVANE_UPDATE_KEYS.
+// Neither file may exist already, and the private key is never printed.
+//
+// Exit code 0 when every file was written, 2 for a wrong command line, 1 for
+// any other failure.
 
+#include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -27,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/new_file.h"
 #include "update/sha256.h"
 #include "update/update_info.h"
 #include "update/update_signature.h"
@@ -41,7 +52,8 @@ constexpr int exitUsage = 2;
 const char* const Usage =
     "usage: corvane-sign-update --key <private key PEM> --setup <setup program> --version <version>\n"
     "                           --address <https address of the setup program> --notes <what's new text>\n"
-    "                           --output <update information file> [--date YYYY-MM-DD] [--product <name>]\n";
+    "                           --output <update information file> [--date YYYY-MM-DD] [--product <name>]\n"
+    "       corvane-sign-update make-key --private <new private key PEM> --public <new public keys file>\n";
 
 using KeyPointer = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
@@ -49,14 +61,15 @@ struct Failure {
     std::string message;
 };
 
-std::optional<std::map<std::string, std::string>> ReadOptions(int argc, char** argv) {
+std::optional<std::map<std::string, std::string>> ReadOptions(int argc, char** argv,
+                                                              std::initializer_list<const char*> requiredOptions) {
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (!name.starts_with("--") || i + 1 >= argc) return std::nullopt;
         options[name.substr(2)] = argv[i + 1];
     }
-    for (const char* required : {"key", "setup", "version", "address", "notes", "output"})
+    for (const char* required : requiredOptions)
         if (!options.count(required)) return std::nullopt;
     return options;
 }
@@ -154,16 +167,67 @@ void Publish(const std::map<std::string, std::string>& options) {
     WriteFile(output.string() + ".sig", signature);
 }
 
+std::string PrivateKeyPem(EVP_PKEY* key) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
+    char* bytes = nullptr;
+    if (!memory || PEM_write_bio_PrivateKey(memory.get(), key, nullptr, nullptr, 0, nullptr, nullptr) != 1)
+        throw Failure{"cannot write the private key"};
+    const long length = BIO_get_mem_data(memory.get(), &bytes);
+    std::string pem(bytes, static_cast<std::size_t>(length));
+    OPENSSL_cleanse(bytes, static_cast<std::size_t>(length));
+    return pem;
+}
+
+std::string KeysFileText(const App::Ed25519PublicKey& publicKey) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text = "# Ed25519 public key of the update check of " + Utils::ProductName() + ", made " +
+                       Utils::FormatDateTime(Utils::Now()).substr(0, 10) + ".\n";
+    for (const unsigned char byte : publicKey) {
+        text += Digits[byte >> 4];
+        text += Digits[byte & 0x0f];
+    }
+    return text + "\n";
+}
+
+void WriteNewFile(const std::filesystem::path& file, const std::string& bytes, Platform::FileAccess access) {
+    const Platform::FileResult created = Platform::CreateNewHostFile(file, bytes, access);
+    if (!created) throw Failure{"cannot create " + file.string() + ": " + created.reason};
+}
+
+void MakeKey(const std::map<std::string, std::string>& options) {
+    const std::filesystem::path privateFile = options.at("private"), publicFile = options.at("public");
+    const KeyPointer key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
+    if (!key) throw Failure{"cannot make an Ed25519 key"};
+    std::string pem = PrivateKeyPem(key.get());
+    const std::string keysFile = KeysFileText(PublicKeyOf(key.get()));
+    WriteNewFile(privateFile, pem, Platform::FileAccess::OwnerOnly);
+    OPENSSL_cleanse(pem.data(), pem.size());
+    try {
+        WriteNewFile(publicFile, keysFile, Platform::FileAccess::Default);
+    } catch (const Failure&) {
+        // A private key whose public half was never written would sign nothing anyone trusts.
+        std::filesystem::remove(privateFile);
+        throw;
+    }
+    std::cout << "Made " << privateFile.string() << " (the private key: keep it secret and off the repository) and "
+              << publicFile.string() << " (the public key, for -DCORVANE_UPDATE_KEYS).\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ReadOptions(argc, argv);
+    const bool makeKey = argc > 1 && std::string(argv[1]) == "make-key";
+    const auto options = makeKey ? ReadOptions(argc - 1, argv + 1, {"private", "public"})
+                                 : ReadOptions(argc, argv, {"key", "setup", "version", "address", "notes", "output"});
     if (!options) {
         std::cerr << Usage;
         return exitUsage;
     }
     try {
-        Publish(*options);
+        if (makeKey)
+            MakeKey(*options);
+        else
+            Publish(*options);
     } catch (const Failure& failure) {
         std::cerr << "corvane-sign-update: " << failure.message << "\n";
         return exitFailure;

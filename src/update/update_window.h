@@ -10,7 +10,9 @@
 
 namespace App {
 
-enum class UpdateCheckOutcome { NewVersion, NoNewVersion, Failed };
+// NotConfigured: the build trusts no maker's key (see update_signature.h), so
+// no update could ever be verified and the server is not asked.
+enum class UpdateCheckOutcome { NewVersion, NoNewVersion, Failed, NotConfigured };
 
 struct UpdateCheckResult {
     UpdateCheckOutcome Outcome = UpdateCheckOutcome::NoNewVersion;

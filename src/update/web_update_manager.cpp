@@ -58,6 +58,9 @@ void WebUpdateManager::Report(const UpdateCheckResult& result) const {
             // Saying "no updates" here would report a failure as success.
             if (manual) Gui::ShowError("Unable to check for updates:\n\n" + result.Problem, Gui::mbOK);
             break;
+        case UpdateCheckOutcome::NotConfigured:
+            if (manual) Gui::ShowInformation("Updates are not configured for this build.", Gui::mbOK);
+            break;
     }
 }
 

@@ -31,8 +31,8 @@ public:
     // lastCheck to now, whether or not a check ran.
     void CheckScheduled(int32_t frequency, Utils::DateTime& lastCheck);
 
-    // The user's check: says so when there is no newer version, and why when
-    // the server could not be asked. Asked while another check waits for the
+    // The user's check: says so when there is no newer version or when the
+    // build cannot check at all, and why when the server could not be asked. Asked while another check waits for the
     // server, it makes that check report as the user's instead of starting a
     // second one.
     void CheckNow();

@@ -1,8 +1,9 @@
 // The maker's signing tool, run as the maker runs it: what it publishes is
-// what the program accepts.
+// what the program accepts, and the keys it makes are what the build accepts.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,39 @@ std::string Read(const std::filesystem::path& file) {
     return text.str();
 }
 
+// Runs a shell command with its error output in errors; its exit code.
+int RunShell(const std::string& command, const std::filesystem::path& errors) {
+    return WEXITSTATUS(std::system((command + " 2>" + errors.string()).c_str()));
+}
+
+// What the build makes of a keys file (empty: none): the exit code of the
+// configuration step and the source it wrote.
+struct KeysSource {
+    int exitCode;
+    std::string source;
+};
+
+KeysSource BuildWithKeys(const std::filesystem::path& keysFile, const std::filesystem::path& folder) {
+    const auto output = folder / "maker_public_keys.cpp";
+    std::filesystem::remove(output);
+    const int exitCode = RunShell(std::string(CORVANE_CMAKE) + " -DKEYS_FILE=" + keysFile.string() +
+                                      " -DOUTPUT=" + output.string() + " -P " + CORVANE_UPDATE_KEYS_SCRIPT,
+                                  folder / "errors.txt");
+    return {exitCode, Read(output)};
+}
+
+// How the generated source spells a key: its 32 bytes as C++ literals.
+std::string SourceRow(const App::Ed25519PublicKey& key) {
+    std::string row = "{";
+    for (const unsigned char byte : key) {
+        char literal[8];
+        std::snprintf(literal, sizeof literal, "0x%02x, ", byte);
+        row += literal;
+    }
+    row.resize(row.size() - 2);
+    return row + "}";
+}
+
 class SignUpdateInfo : public ::testing::Test {
 protected:
     SignUpdateInfo() {
@@ -34,9 +68,7 @@ protected:
     }
 
     int Run(const std::string& arguments) const {
-        const std::string command = std::string(CORVANE_SIGN_TOOL) + " " + arguments + " 2>" +
-                                    (folder / "errors.txt").string();
-        return WEXITSTATUS(std::system(command.c_str()));
+        return RunShell(std::string(CORVANE_SIGN_TOOL) + " " + arguments, folder / "errors.txt");
     }
 
     std::string Arguments(const std::string& address) const {
@@ -81,6 +113,121 @@ TEST_F(SignUpdateInfo, RefusesWhatTheProgramWouldRefuse) {
     EXPECT_FALSE(std::filesystem::exists(folder / "Corvane.inf.sig"));
 
     EXPECT_EQ(Run("--key " + (folder / "maker.pem").string()), 2);
+}
+
+class MakeKey : public SignUpdateInfo {
+protected:
+    // The tool with a umask that would let anyone read a new file.
+    int MakeKeyPair() const {
+        return RunShell("umask 000 && " + std::string(CORVANE_SIGN_TOOL) + " make-key --private " + privateKey.string() +
+                            " --public " + publicKeys.string() + " >" + (folder / "output.txt").string(),
+                        folder / "errors.txt");
+    }
+
+    const std::filesystem::path privateKey = folder / "new-maker.pem";
+    const std::filesystem::path publicKeys = folder / "update-public-keys.txt";
+};
+
+TEST_F(MakeKey, WritesAPrivateKeyOnlyItsOwnerCanReadAndAPublicKeyTheBuildTrusts) {
+    ASSERT_EQ(MakeKeyPair(), 0) << Read(folder / "errors.txt");
+    EXPECT_EQ(std::filesystem::status(privateKey).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string pem = Read(privateKey);
+    ASSERT_NE(pem.find("-----BEGIN PRIVATE KEY-----"), std::string::npos);
+    const std::string printed = Read(folder / "output.txt") + Read(folder / "errors.txt");
+    EXPECT_EQ(printed.find("PRIVATE KEY-----"), std::string::npos);
+    EXPECT_EQ(printed.find(pem.substr(28, 40)), std::string::npos) << "the private key is never printed";
+
+    const KeysSource built = BuildWithKeys(publicKeys, folder);
+    ASSERT_EQ(built.exitCode, 0) << Read(folder / "errors.txt");
+    EXPECT_NE(built.source.find("std::array<Ed25519PublicKey, 1>"), std::string::npos) << built.source;
+    EXPECT_NE(built.source.find(SourceRow(Testing::SigningKey(privateKey).PublicKey())), std::string::npos)
+        << "the public key is the private key's own half";
+
+    // The key signs a release as any maker's key does.
+    ASSERT_EQ(Run(Arguments("https://www.quillfen.example/corvane_setup_1.27.exe") + " --key " + privateKey.string()),
+              0) << Read(folder / "errors.txt");
+    EXPECT_TRUE(App::IsSignedByOneOf(Read(folder / "Corvane.inf"), Read(folder / "Corvane.inf.sig"),
+                                     std::vector{Testing::SigningKey(privateKey).PublicKey()}));
+}
+
+TEST_F(MakeKey, NeverReplacesAnExistingFile) {
+    std::ofstream(privateKey) << "the key that signed every release so far";
+    EXPECT_EQ(MakeKeyPair(), 1);
+    EXPECT_EQ(Read(privateKey), "the key that signed every release so far");
+    EXPECT_FALSE(std::filesystem::exists(publicKeys));
+
+    std::filesystem::remove(privateKey);
+    std::ofstream(publicKeys) << "# the keys of the last release\n";
+    EXPECT_EQ(MakeKeyPair(), 1);
+    EXPECT_NE(Read(folder / "errors.txt").find(publicKeys.string()), std::string::npos);
+    EXPECT_EQ(Read(publicKeys), "# the keys of the last release\n");
+    EXPECT_FALSE(std::filesystem::exists(privateKey)) << "no private key is left without its public half";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".corvane-")) << entry.path();
+
+    EXPECT_EQ(Run("make-key --private " + privateKey.string()), 2);
+}
+
+class UpdateKeysFile : public ::testing::Test {
+protected:
+    KeysSource Build(const std::string& content) const {
+        std::ofstream(folder / "keys.txt", std::ios::binary) << content;
+        return BuildWithKeys(folder / "keys.txt", folder);
+    }
+    // CMake wraps its messages; the words are what count.
+    std::string Errors() const {
+        std::istringstream words(Read(folder / "errors.txt"));
+        std::string text;
+        for (std::string word; words >> word;) text += word + " ";
+        return text;
+    }
+
+    Testing::Sandbox sandbox;
+    const std::filesystem::path folder = sandbox.Drive('D');
+    const std::string oldKey = "0D89CCEE4C869598F470D387B723E627F76F5A9FDD3235E23216E0A58361E206";
+    const std::string newKey = "b3da13f90b0209ee568d0624cef447c5d5c0faa4cc277371f5d0cb8a8e7eb88f";
+};
+
+TEST_F(UpdateKeysFile, ListsKeysBetweenCommentsAndBlankLinesInEitherLetterCase) {
+    const KeysSource built = Build("# retiring\r\n" + oldKey + "\r\n\r\n  # new since 1.26\n\t" + newKey + "  \n");
+    ASSERT_EQ(built.exitCode, 0) << Errors();
+    EXPECT_NE(built.source.find("std::array<Ed25519PublicKey, 2>"), std::string::npos) << built.source;
+    EXPECT_NE(built.source.find("{0x0d, 0x89, 0xcc, 0xee,"), std::string::npos) << built.source;
+    EXPECT_NE(built.source.find("0x8e, 0x7e, 0xb8, 0x8f}"), std::string::npos) << built.source;
+}
+
+TEST_F(UpdateKeysFile, NoFileNamedMeansABuildThatTrustsNoKey) {
+    const KeysSource built = BuildWithKeys("", folder);
+    ASSERT_EQ(built.exitCode, 0) << Errors();
+    EXPECT_NE(built.source.find("std::array<Ed25519PublicKey, 0>"), std::string::npos) << built.source;
+}
+
+TEST_F(UpdateKeysFile, AFileThatIsNotAListOfKeysStopsTheBuildWithTheReason) {
+    const struct {
+        const char* name;
+        std::string content;
+        std::string reason;
+    } cases[] = {
+        {"short key", oldKey.substr(1) + "\n", "holds \"" + oldKey.substr(1) + "\", which is not a public key"},
+        {"long key", oldKey + "0\n", "which is not a public key"},
+        {"not hexadecimal", std::string("g") + oldKey.substr(1) + "\n", "which is not a public key"},
+        {"prefixed", std::string("0x") + oldKey + "\n", "which is not a public key"},
+        {"comment after the key", oldKey + " # old\n", "holds \"#\""},
+        {"list characters", oldKey.substr(0, 32) + ";" + oldKey.substr(32) + "\n", "which is not a public key"},
+        {"open bracket", std::string("[\n") + oldKey + "\n", "which is not a public key"},
+        {"comments only", "# no key yet\n\n", "holds no public key"},
+        {"empty", "", "holds no public key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KeysSource built = Build(c.content);
+        EXPECT_NE(built.exitCode, 0);
+        EXPECT_NE(Errors().find(c.reason), std::string::npos) << Errors();
+        EXPECT_TRUE(built.source.empty());
+    }
+    EXPECT_NE(BuildWithKeys(folder / "missing.txt", folder).exitCode, 0);
+    EXPECT_NE(Errors().find("missing.txt does not exist"), std::string::npos) << Errors();
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ public:
         if (!key_) throw std::runtime_error("no Ed25519 key");
     }
 
+    // The key kept in a PEM file, as the maker keeps it.
+    explicit SigningKey(const std::filesystem::path& pem) : key_(nullptr, EVP_PKEY_free) {
+        std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(pem.string().c_str(), "rb"), std::fclose);
+        if (in) key_.reset(PEM_read_PrivateKey(in.get(), nullptr, nullptr, nullptr));
+        if (!key_ || EVP_PKEY_get_id(key_.get()) != EVP_PKEY_ED25519)
+            throw std::runtime_error("no Ed25519 key in " + pem.string());
+    }
+
     App::Ed25519PublicKey PublicKey() const {
         App::Ed25519PublicKey publicKey{};
         std::size_t length = publicKey.size();
@@ -42,7 +50,7 @@ public:
 
     // The private key as a PEM file, as the maker keeps it.
     void WritePem(const std::filesystem::path& file) const {
-        std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+        std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.string().c_str(), "wb"), std::fclose);
         if (!out || PEM_write_PrivateKey(out.get(), key_.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
             throw std::runtime_error("cannot write the key");
     }

@@ -44,14 +44,6 @@ TEST(UpdateSignature, AMissingOrMalformedSignatureIsNotValid) {
     EXPECT_FALSE(App::IsSignedByOneOf(Information, std::string(64, '\0'), trusted));
 }
 
-TEST(UpdateSignature, TheProgramTrustsTwoDistinctMakerKeys) {
-    const auto keys = App::MakerPublicKeys();
-    ASSERT_EQ(keys.size(), 2u);
-    EXPECT_NE(keys[0], keys[1]);
-    const Testing::SigningKey stranger;
-    EXPECT_FALSE(App::IsSignedByOneOf(Information, stranger.Sign(Information), keys));
-}
-
 TEST(Sha256, GivesTheStandardDigests) {
     EXPECT_EQ(App::Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(App::Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");

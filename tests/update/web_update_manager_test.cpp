@@ -113,6 +113,21 @@ TEST_F(WebUpdateManagerTest, AFailedCheckIsAnErrorForTheUserAndSilentOnSchedule)
     EXPECT_EQ(messages.Messages()[0].text, "Unable to check for updates:\n\nHost www.quillfen.example not found");
 }
 
+TEST_F(WebUpdateManagerTest, ABuildWithoutKeysTellsTheUserAndIsSilentOnSchedule) {
+    windows.AnswerCheck({UpdateCheckOutcome::NotConfigured, {}});
+    Utils::DateTime lastCheck = Now;
+    Manager().CheckScheduled(0, lastCheck);
+    EXPECT_TRUE(messages.Messages().empty());
+
+    windows.AnswerCheck({UpdateCheckOutcome::NotConfigured, {}});
+    Manager().CheckNow();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[0].text, "Updates are not configured for this build.");
+    EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbOK);
+    EXPECT_EQ(windows.Showings(), 0);
+}
+
 TEST_F(WebUpdateManagerTest, TheUsersCheckDuringAScheduledOneMakesThatOneReportToTheUser) {
     windows.DuringCheck([] { App::WebUpdateManager("Corvane").CheckNow(); });
     Utils::DateTime lastCheck = Now;

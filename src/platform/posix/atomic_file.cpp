@@ -14,18 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The temporary file's name is short, hidden and unique to this process, so
-// that it fits any file-name limit and a left-over one is easy to recognise.
-int CreateTemporaryFile(const fs::path& folder, fs::path& created) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder / (".corvane-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
-        const int descriptor = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST) return descriptor;
-    }
-    return -1;
-}
-
 // Metadata of the file being replaced is carried over on a best-effort basis:
 // a file whose owner cannot be kept is still written.
 bool CarryOverAttributes(int descriptor, std::optional<mode_t> mode, const struct stat* old) {
@@ -38,15 +26,6 @@ bool CarryOverAttributes(int descriptor, std::optional<mode_t> mode, const struc
     return !mode || fchmod(descriptor, *mode) == 0;
 }
 
-// After the rename the new content is in place; a folder that cannot be
-// synced (some file systems refuse) does not undo that.
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
-
 // A symbolic link is followed so that the file it points to gets the content
 // and the link stays.
 fs::path FinalTarget(const fs::path& target) {
@@ -57,6 +36,25 @@ fs::path FinalTarget(const fs::path& target) {
 }
 
 }  // namespace
+
+// The temporary file's name is short, hidden and unique to this process, so
+// that it fits any file-name limit and a left-over one is easy to recognise.
+int CreateTemporaryFile(const fs::path& folder, fs::path& created, mode_t mode) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder / (".corvane-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+        const int descriptor = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
@@ -84,7 +82,7 @@ FileResult ReplaceHostFile(const fs::path& target, std::optional<mode_t> mode,
     if (replacing && !S_ISDIR(old.st_mode) && access(file.c_str(), W_OK) != 0)
         return FileResult::Failure(ErrorText(errno));
     fs::path temporary;
-    const int descriptor = CreateTemporaryFile(folder, temporary);
+    const int descriptor = CreateTemporaryFile(folder, temporary, 0666);
     if (descriptor < 0) return FileResult::Failure(ErrorText(errno));
     bool written = CarryOverAttributes(descriptor, mode, replacing ? &old : nullptr) && fill(descriptor) &&
                    fsync(descriptor) == 0;

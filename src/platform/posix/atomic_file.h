@@ -21,6 +21,14 @@ namespace Platform::Posix {
 FileResult ReplaceHostFile(const std::filesystem::path& target, std::optional<mode_t> mode,
                            const std::function<bool(int descriptor)>& fill);
 
+// Creates a new, empty temporary file in folder with mode (less the umask),
+// names it in created and returns its descriptor; -1 with errno set on failure.
+int CreateTemporaryFile(const std::filesystem::path& folder, std::filesystem::path& created, mode_t mode);
+
+// Makes a rename or link in folder durable; a folder that cannot be synced
+// (some file systems refuse) is left as it is.
+void SyncFolder(const std::filesystem::path& folder);
+
 // Writes all of bytes to the descriptor; false with errno set on failure.
 bool WriteAll(int descriptor, const char* bytes, std::size_t size);
 

@@ -20,20 +20,6 @@ std::wstring FolderOf(const std::wstring& path) {
     return separator == std::wstring::npos ? std::wstring(L".") : path.substr(0, separator);
 }
 
-// The temporary file's name is short, hidden and unique to this process, so
-// that it fits any file-name limit and a left-over one is easy to recognise.
-HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& created) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder + L"\\.corvane-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                  std::to_wstring(counter++) + L".tmp";
-        const HANDLE file = CreateFileW(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_HIDDEN, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
-    }
-    return INVALID_HANDLE_VALUE;
-}
-
 // A symbolic link is followed so that the file it points to gets the content
 // and the link stays.
 std::wstring FinalTarget(const std::wstring& target) {
@@ -66,6 +52,20 @@ std::wstring ExistingSpelling(const std::wstring& file) {
 
 }  // namespace
 
+// The temporary file's name is short, hidden and unique to this process, so
+// that it fits any file-name limit and a left-over one is easy to recognise.
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& created, SECURITY_ATTRIBUTES* security) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = folder + L"\\.corvane-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                  std::to_wstring(counter++) + L".tmp";
+        const HANDLE file = CreateFileW(created.c_str(), GENERIC_WRITE, 0, security, CREATE_NEW,
+                                        FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
 bool WriteAll(HANDLE file, const char* bytes, std::size_t size) {
     while (size > 0) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, std::numeric_limits<DWORD>::max() / 2));
@@ -89,7 +89,7 @@ FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attr
     if (!attributes) attributes = replacing ? old.dwFileAttributes & CarriedAttributes : 0;
 
     std::wstring temporary;
-    Handle output(CreateTemporaryFile(FolderOf(file), temporary));
+    Handle output(CreateTemporaryFile(FolderOf(file), temporary, nullptr));
     if (!output.valid()) return FileResult::Failure(LastErrorText());
     bool written = fill(output.get()) && (!replacing || SetFileTime(output.get(), &old.ftCreationTime, nullptr, nullptr)) &&
                    FlushFileBuffers(output.get());

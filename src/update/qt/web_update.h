@@ -59,6 +59,9 @@ public:
     // A PEM file of CA certificates trusted besides the system's; empty for none.
     void SetCaCertificateFile(const QString& hostPath);
     void SetTrustedKeys(std::vector<App::Ed25519PublicKey> keys);
+    // False in a build that trusts no key (the default is the built-in ones):
+    // no update information could be verified.
+    bool HasTrustedKeys() const { return !trustedKeys_.empty(); }
 
     // Reads and verifies the update information, letting the event loop run
     // while it waits. True when it offers a newer version than the running

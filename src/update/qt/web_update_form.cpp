@@ -179,6 +179,7 @@ void TWebUpdateForm::SetCloseApplication(std::function<void()> closeApplication)
 // --- App::UpdateWindow --------------------------------------------------------
 
 App::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
+    if (!webUpdate_->HasTrustedKeys()) return {App::UpdateCheckOutcome::NotConfigured, {}};
     const bool found = webUpdate_->NewVersionAvailable();
     controller_.ShowCheckResult(found, webUpdate_->NewVersionInfo().toStdString());
     if (found) return {App::UpdateCheckOutcome::NewVersion, {}};

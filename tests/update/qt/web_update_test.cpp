@@ -223,6 +223,23 @@ TEST_F(WebUpdateTest, NoNewerVersionIsReportedToTheUserOnlyAndNothingIsShown) {
     EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
+TEST_F(WebUpdateTest, ABuildThatTrustsNoKeySaysUpdatesAreNotConfigured) {
+    Publish("2.0");
+    const TestUpdateWindows untrusting{key.PublicKey(), [](Gui::TWebUpdateForm& form) {
+                                           form.WebUpdate().SetTrustedKeys({});
+                                       }};
+    Utils::DateTime lastCheck = Utils::Now();
+    App::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
+    EXPECT_TRUE(messages.Messages().empty());
+
+    // Asking the server would end in an error about the signature instead.
+    App::WebUpdateManager("Corvane").CheckNow();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[0].text, "Updates are not configured for this build.");
+    ExpectNothingRun();
+}
+
 struct FailedCheck {
     const char* name;
     std::function<void(WebUpdateTest&)> arrange;

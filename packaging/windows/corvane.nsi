@@ -9,9 +9,9 @@
 ; An upgrade overwrites only the program's own files and an uninstall removes
 ; only those: the user's corvane.ini and Project folder stay where they are.
 
-Unicode true
+; A 64-bit setup program: it installs a 64-bit program, and runs where that program runs.
+Target amd64-unicode
 !include "MUI2.nsh"
-!include "x64.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 
@@ -45,18 +45,6 @@ VIAddVersionKey "LegalCopyright" "2020 ${COMPANY}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
-
-Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${PRODUCT} needs 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
-  SetRegView 64
-FunctionEnd
-
-Function un.onInit
-  SetRegView 64
-FunctionEnd
 
 ; The update starts this program just before Corvane closes; its files can be
 ; replaced once it has gone. Gives up after half a minute.

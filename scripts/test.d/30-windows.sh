@@ -24,18 +24,30 @@ step "Qt and libcrypto for Windows"
 qt=$(win64_qt)
 win64_libcrypto >/dev/null
 
+# The Linux program to compare with and the maker's signing tool: the ones
+# the test command built, else a command-line build of their own.
+linux_build=build
+if [ ! -x "$linux_build/tools/corvane-sign-update" ]; then
+  linux_build=build-wine-linux
+  cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF -DCORVANE_TESTS=OFF \
+    -DCORVANE_BENCHMARKS=OFF >/dev/null
+  cmake --build "$linux_build" -j "$jobs" --target corvane corvane-sign-update
+fi
+linux_corvane=$linux_build/src/corvane
+sign_tool=$linux_build/tools/corvane-sign-update
+
+# The build trusts a key made for the update test, as a release trusts the maker's.
+keys=$PWD/$build/update-test-keys
+if [ ! -f "$keys/maker.pem" ]; then
+  rm -rf "$keys"; mkdir -p "$keys"
+  "$sign_tool" make-key --private "$keys/maker.pem" --public "$keys/public.txt" >/dev/null
+fi
+
 step "cross-build"
 # The tests read their golden files through Wine's drive Z:, which is the host's "/".
-win64_configure "$build" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests"
+win64_configure "$build" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests" \
+  -DCORVANE_UPDATE_KEYS="$keys/public.txt"
 cmake --build "$build" -j "$jobs"
-# The Linux program to compare with: the one the test command built, else a
-# command-line build of its own.
-linux_corvane=build/src/corvane
-if [ ! -x "$linux_corvane" ]; then
-  cmake -S . -B build-wine-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF >/dev/null
-  cmake --build build-wine-linux -j "$jobs" --target corvane
-  linux_corvane=build-wine-linux/src/corvane
-fi
 
 step "Wine prefix"
 WINEPREFIX=$(mktemp -d /tmp/corvane-wine.XXXXXX)
@@ -124,5 +136,25 @@ echo "corvane-cli.exe wrote the same $companion_files companion files, project f
 step "installed desktop program"
 CORVANE_SCREENSHOT=${CORVANE_SCREENSHOT:-$build/desktop/main-window.png} \
   bash scripts/win64/desktop_session.sh "$installed_host/corvane.exe"
+
+step "update to a newer version"
+next=$build-next
+next_version=$(echo "$version" | awk -F. '{ printf "%d.%02d", $1, $2 + 1 }')
+win64_configure "$next" -DCORVANE_TESTS=OFF -DCORVANE_VERSION="$next_version" -DCORVANE_UPDATE_KEYS="$keys/public.txt"
+cmake --build "$next" -j "$jobs" --target corvane corvane-cli
+win64_stage "$next" "$next/stage"
+next_setup=$next/Corvane-$next_version-setup.exe
+win64_setup_program "$next/stage" "$next_version" "$next_setup"
+bash scripts/win64/update_e2e.sh "$installed_host" "$version" "$next_setup" "$next_version" "$keys/maker.pem" "$sign_tool"
+
+step "uninstall"
+# _?= keeps the uninstaller in place and makes the call wait for it.
+wine "$installed_host/uninstall.exe" /S "_?=$installed"
+[ ! -e "$installed_host/corvane.exe" ] && [ ! -e "$installed_host/Qt6Core.dll" ] ||
+  { echo "the uninstaller left the program's files" >&2; exit 1; }
+[ -f "$installed_host/corvane.ini" ] && [ -n "$(ls "$installed_host/Project"/*.prj)" ] ||
+  { echo "the uninstaller removed the user's settings or projects" >&2; exit 1; }
+! wine reg query 'HKLM\Software\Quillfen\Corvane' >/dev/null 2>&1 ||
+  { echo "the uninstaller left the installed path in the registry" >&2; exit 1; }
 
 step "passed"

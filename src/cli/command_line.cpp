@@ -11,6 +11,7 @@
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "utils/version.h"
+#include "utils/version_info.h"
 
 namespace Cli {
 namespace {
@@ -82,7 +83,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const Terminal& te
         switch (request.command) {
             case Command::Help: terminal.out << HelpText; return exitDone;
             case Command::Version:
-                terminal.out << Utils::ProductName() << " " << Utils::ProductVersion() << "\n";
+                terminal.out << Utils::ProductName() << " " << Utils::RunningVersion() << "\n";
                 return exitDone;
             default: return RunOnProject(request, terminal);
         }

@@ -4,11 +4,12 @@
 #include "update/whats_new.h"
 #include "utils/text.h"
 #include "utils/version.h"
+#include "utils/version_info.h"
 
 namespace Gui {
 
 WebUpdateFormController::WebUpdateFormController(std::string productName)
-    : productName_(std::move(productName)), currentVersion_(Utils::ProductVersion()) {}
+    : productName_(std::move(productName)), currentVersion_(Utils::RunningVersion()) {}
 
 void WebUpdateFormController::OnViewAttached() { Redraw(); }
 
@@ -72,7 +73,7 @@ void WebUpdateFormController::WebUpdateThreadUpdateDone() {
 }
 
 int WebUpdateFormController::WebUpdateDownloadedWhatsNew(const std::vector<std::string>& lines) {
-    if (!updateRunning_ && View()) View()->ShowWhatsNew(App::FilterWhatsNew(lines, Utils::ProductVersion()));
+    if (!updateRunning_ && View()) View()->ShowWhatsNew(App::FilterWhatsNew(lines, Utils::RunningVersion()));
     return 1;
 }
 

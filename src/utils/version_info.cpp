@@ -40,6 +40,14 @@ FixedVersionInfo BuildFixedInfo() {
 
 }  // namespace
 
+const std::string& RunningVersion() {
+    static const std::string version = [] {
+        const VersionInfo info;
+        return info.ProductVersion().empty() ? ProductVersion() : info.ProductVersion();
+    }();
+    return version;
+}
+
 const char* VersionKeyName(VersionKey key) {
     static constexpr const char* names[VersionKeyCount] = {
         "ProductName",  "ProductVersion", "OriginalFilename", "FileDescription",

@@ -73,4 +73,9 @@ private:
     int32_t lastError_ = 0;
 };
 
+// The version the running executable states in its version record (read
+// once), or the build's own where the record has none. What the about box,
+// the update check and --version show.
+const std::string& RunningVersion();
+
 }  // namespace Utils

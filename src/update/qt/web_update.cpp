@@ -12,7 +12,7 @@
 #include "platform/qt/host_paths.h"
 #include "update/downloaded_setup.h"
 #include "update/update_location.h"
-#include "utils/version.h"
+#include "utils/version_info.h"
 
 namespace Gui {
 namespace {
@@ -109,7 +109,7 @@ bool TWebUpdate::Accept(const App::UpdateInfo& info) {
     if (Text(info.Product) != productName_)
         return Fail(url_ + "\n\nThe update information is for " + Text(info.Product) + ", not " + productName_ + ".");
     newVersionInfo_ = Text(info.Version);
-    if (!App::IsNewerVersion(info.Version, Utils::ProductVersion())) return false;
+    if (!App::IsNewerVersion(info.Version, Utils::RunningVersion())) return false;
     offered_ = info;
     QStringList lines;
     for (const std::string& line : info.WhatsNew) lines << Text(line);

@@ -47,9 +47,9 @@ TEST_F(MainFormTest, StartsWithTheProjectLastSaved) {
     std::string saved;
     {
         MainFormController first = ChangedProject();
-        saved = first.SaveProject();
+        EXPECT_TRUE(first.SaveProject());
+        saved = first.GetProjectFilePath();
         EXPECT_EQ(saved, "C:\\Corvane\\Project\\Changed.prj");
-        EXPECT_EQ(saved, first.GetProjectFilePath());
         EXPECT_FALSE(first.IsModified());
     }
     EXPECT_EQ(CurrentProject(), saved);
@@ -82,7 +82,7 @@ TEST_F(MainFormTest, OpenProjectReadsIntoTheRecordThatIsThere) {
     other.Details.Name = "Other";
     other.Lumbra.Use = false;
     other.Lumbra.SPSReceiverPreplotFolder = "E:\\FromFile";
-    const std::string path = App::ProjectManager().SaveProject(other);
+    const std::string path = App::ProjectManager().SaveProject(other).path;
 
     MainFormController controller;
     controller.SetProjectDetails({"Nodes", 7, "D:\\Nodes"});

@@ -25,6 +25,15 @@ std::string IndexedKey(const std::string& key, int index, bool underscore = true
 
 std::string CountKey(const std::string& key) { return key + "_Count"; }
 
+// Control characters other than the tab, which stands inside a line like any
+// other character (a Lumbra delimiter may be one).
+bool BreaksLines(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
+}
+
 // Keys are matched as the document matches them: ASCII letters without regard to case.
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -127,8 +136,7 @@ void IniSettings::Put(const std::string& section, const std::string& key, std::s
     if (!document_) return;
     // A line break inside a value would start new lines of the file's
     // own: text of one field could rewrite others.
-    if (Utils::HasControlCharacters(section) || Utils::HasControlCharacters(key) ||
-        Utils::HasControlCharacters(value)) {
+    if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value)) {
         if (refusal_.empty()) refusal_ = "The value of " + key + " holds a control character.";
         return;
     }

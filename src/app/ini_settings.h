@@ -28,8 +28,8 @@
 //   store without document give the caller's default. Reads never fail.
 // - Writes replace an existing key's value in place, append a new key to its
 //   section and a new section to the document. Without a document they do
-//   nothing. A section, key or value holding a control character (a line
-//   break would write lines of its own) is refused: the store then never
+//   nothing. A section, key or value holding a control character other than
+//   the tab (a line break would write lines of its own) is refused: the store then never
 //   saves, and every Save fails with that reason, so the caller sees a failed write.
 // - Counts read from the file (list "_Count" keys) only bound which existing
 //   numbered keys are cleared or read; they never drive a loop of their own.

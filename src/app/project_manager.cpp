@@ -92,7 +92,10 @@ SavedProject ProjectManager::SaveProject(const ProjectParms& project) const {
 
 Platform::FileResult ProjectManager::LoadProject(const std::string& path, ProjectParms& project) const {
     const IniSettings file(path, /*readOnly=*/true);
-    if (!file.IsOpen()) return Platform::FileResult::Failure(file.LastError());
+    // A path where nothing exists reads as reader defaults; something there
+    // that cannot be read must not pass for an empty project.
+    if (!file.IsOpen() && (Platform::FileExists(path) || Platform::FolderExists(path)))
+        return Platform::FileResult::Failure(file.LastError());
     project.Details.Name = file.ReadString(ProjectSection, "Name", "");
     project.Details.Type = file.ReadInteger(ProjectSection, "Type", 0);
     project.Details.Folder = file.ReadString(ProjectSection, "Folder", "");

@@ -40,17 +40,26 @@ IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument document;
     Section* current = nullptr;
     while (!text.empty()) {
-        std::string_view line = TrimRight(TrimLeft(NextLine(text)));
+        const std::string_view raw = NextLine(text);
+        std::string_view line = TrimRight(TrimLeft(raw));
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             current = &document.SectionNamed(TrimRight(TrimLeft(line.substr(1, line.size() - 2))));
             continue;
         }
+        if (current == nullptr) continue;
         std::size_t equals = line.find('=');
-        if (current == nullptr || equals == std::string_view::npos) continue;
-        std::string_view key = TrimRight(line.substr(0, equals));
-        if (current->index.count(Folded(key)) == 0)
+        if (equals == std::string_view::npos) {
+            AddLine(*current, raw);
+            continue;
+        }
+        const std::string_view key = TrimRight(line.substr(0, equals));
+        if (auto repeated = current->index.find(Folded(key)); repeated != current->index.end()) {
+            current->entries.push_back(Entry{std::string(raw), {}, false});
+            repeated->second.push_back(std::prev(current->entries.end()));
+        } else {
             AddEntry(*current, key, std::string(TrimLeft(line.substr(equals + 1))));
+        }
     }
     return document;
 }
@@ -59,7 +68,11 @@ std::string IniDocument::Text() const {
     std::string text;
     for (const Section& section : sections_) {
         text.append("[").append(section.name).append("]\r\n");
-        for (const Entry& entry : section.entries) text.append(entry.key).append("=").append(entry.value).append("\r\n");
+        for (const Entry& entry : section.entries) {
+            text.append(entry.key);
+            if (entry.hasValue) text.append("=").append(entry.value);
+            text.append("\r\n");
+        }
         text.append("\r\n");
     }
     return text;
@@ -69,14 +82,14 @@ const std::string* IniDocument::Find(std::string_view section, std::string_view 
     const Section* found = FindSection(section);
     if (found == nullptr) return nullptr;
     auto entry = found->index.find(Folded(key));
-    return entry == found->index.end() ? nullptr : &entry->second->value;
+    return entry == found->index.end() ? nullptr : &entry->second.front()->value;
 }
 
 void IniDocument::Put(std::string_view section, std::string_view key, std::string value) {
     Section& target = SectionNamed(section);
     auto entry = target.index.find(Folded(key));
     if (entry != target.index.end())
-        entry->second->value = std::move(value);
+        entry->second.front()->value = std::move(value);
     else
         AddEntry(target, key, std::move(value));
 }
@@ -88,8 +101,17 @@ void IniDocument::Delete(std::string_view section, std::string_view key) {
     if (found == nullptr) return;
     auto entry = found->index.find(Folded(key));
     if (entry == found->index.end()) return;
-    found->entries.erase(entry->second);
+    for (EntryList::iterator repeat : entry->second) found->entries.erase(repeat);
     found->index.erase(entry);
+}
+
+std::vector<std::string> IniDocument::Keys(std::string_view section) const {
+    std::vector<std::string> keys;
+    const Section* found = FindSection(section);
+    if (found == nullptr) return keys;
+    keys.reserve(found->index.size());
+    for (const auto& [folded, entries] : found->index) keys.push_back(entries.front()->key);
+    return keys;
 }
 
 void IniDocument::EraseSection(std::string_view section) {
@@ -117,8 +139,12 @@ IniDocument::Section& IniDocument::SectionNamed(std::string_view name) {
 }
 
 void IniDocument::AddEntry(Section& section, std::string_view key, std::string value) {
-    section.entries.push_back(Entry{std::string(key), std::move(value)});
-    section.index.emplace(Folded(key), std::prev(section.entries.end()));
+    section.entries.push_back(Entry{std::string(key), std::move(value), true});
+    section.index[Folded(key)].push_back(std::prev(section.entries.end()));
+}
+
+void IniDocument::AddLine(Section& section, std::string_view line) {
+    section.entries.push_back(Entry{std::string(line), {}, false});
 }
 
 }  // namespace App

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace App {
 
@@ -20,34 +21,43 @@ public:
     IniDocument& operator=(const IniDocument&) = delete;
 
     // Lines are trimmed of blanks and control characters; empty lines, ";"
-    // comments, lines before the first section and lines without "=" are
-    // dropped; a repeated section continues the first; of a repeated key the
-    // first one counts.
+    // comments and lines before the first section are dropped; a repeated
+    // section continues the first. Of a repeated key the first one counts;
+    // the repeats, and lines without "=", are kept where they stand and written
+    // back unchanged, because the program that owns the file may need them.
     static IniDocument Parse(std::string_view text);
-    // "[section]", "key=value" lines and an empty line after each section, CR LF.
+    // "[section]", "key=value" lines (and the kept lines) and an empty line
+    // after each section, CR LF.
     std::string Text() const;
 
     const std::string* Find(std::string_view section, std::string_view key) const;
     void Put(std::string_view section, std::string_view key, std::string value);
     bool HasSection(std::string_view section) const;
+    // Removes the key together with its repeats.
     void Delete(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
+    // The keys of a section, each once, in the spelling they were created with.
+    std::vector<std::string> Keys(std::string_view section) const;
 
 private:
     struct Entry {
-        std::string key;
+        std::string key;  // for a kept line (no "=", or a repeated key): the whole line
         std::string value;
+        bool hasValue = true;
     };
+    using EntryList = std::list<Entry>;
     struct Section {
         std::string name;
-        std::list<Entry> entries;
-        std::unordered_map<std::string, std::list<Entry>::iterator> index;
+        EntryList entries;
+        // Every entry of a key, the one that counts first.
+        std::unordered_map<std::string, std::vector<EntryList::iterator>> index;
     };
 
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
     Section& SectionNamed(std::string_view name);
     static void AddEntry(Section& section, std::string_view key, std::string value);
+    static void AddLine(Section& section, std::string_view line);
 
     std::list<Section> sections_;
     std::unordered_map<std::string, std::list<Section>::iterator> index_;

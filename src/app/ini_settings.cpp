@@ -1,5 +1,7 @@
 #include "app/ini_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/ini_document.h"
@@ -9,6 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
+#include "utils/text.h"
 
 namespace App {
 namespace {
@@ -21,6 +24,24 @@ std::string IndexedKey(const std::string& key, int index, bool underscore = true
 }
 
 std::string CountKey(const std::string& key) { return key + "_Count"; }
+
+// Control characters other than the tab, which stands inside a line like any
+// other character (a Lumbra delimiter may be one).
+bool BreaksLines(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
+}
+
+// Keys are matched as the document matches them: ASCII letters without regard to case.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -36,7 +57,7 @@ IniSettings::IniSettings(const std::string& path, bool readOnly, int32_t listCle
 }
 
 IniSettings::~IniSettings() {
-    if (document_ && !readOnly_ && unsaved_) Save();
+    if (HasUnsavedChanges()) Save();
 }
 
 void IniSettings::Open() {
@@ -49,20 +70,24 @@ void IniSettings::Open() {
         lastError_ = folder.reason;
         return;
     }
-    if (!Platform::FileExists(path_)) {
+    if (!Platform::FileExists(path_) && !Platform::FolderExists(path_)) {
+        // A new file first appears when it is saved, and then whole: an empty
+        // file left by an interrupted operation would hide the missing data.
         document_ = std::make_unique<IniDocument>();
-        const Platform::FileResult created = readOnly_ ? Platform::FileResult::Success() : Platform::CreateEmptyFile(path_);
-        open_ = created.ok;
-        lastError_ = created.reason;
-        unsaved_ = !created.ok;
+        open_ = true;
         return;
     }
-    auto bytes = Platform::ReadWholeFile(path_);
+    std::string reason;
+    auto bytes = Platform::ReadWholeFile(path_, &reason);
     if (!bytes) {
-        lastError_ = "The file cannot be read.";
+        lastError_ = reason;
         return;
     }
     DecodedIniText decoded = DecodeIniFile(*bytes);
+    if (decoded.text.find('\0') != std::string::npos) {
+        lastError_ = "The file is not a text file.";
+        return;
+    }
     encoding_ = decoded.encoding;
     document_ = std::make_unique<IniDocument>(IniDocument::Parse(decoded.text));
     open_ = true;
@@ -80,6 +105,11 @@ bool IniSettings::IsOpen() const { return open_; }
 
 void IniSettings::Save() {
     if (!document_) return;
+    if (!refusal_.empty()) {
+        open_ = false;
+        lastError_ = refusal_;
+        return;
+    }
     try {
         IniFileEncoding encoding = encoding_;
         std::string bytes = EncodeIniFile(document_->Text(), encoding);
@@ -91,6 +121,7 @@ void IniSettings::Save() {
         }
         encoding_ = encoding;
         unsaved_ = false;
+        saved_ = true;
     } catch (const std::exception& error) {
         open_ = false;
         lastError_ = error.what();
@@ -103,6 +134,12 @@ const std::string* IniSettings::Find(const std::string& section, const std::stri
 
 void IniSettings::Put(const std::string& section, const std::string& key, std::string value) {
     if (!document_) return;
+    // A line break inside a value would start new lines of the file's
+    // own: text of one field could rewrite others.
+    if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value)) {
+        if (refusal_.empty()) refusal_ = "The value of " + key + " holds a control character.";
+        return;
+    }
     document_->Put(section, key, std::move(value));
     unsaved_ = true;
 }
@@ -203,10 +240,28 @@ void IniSettings::EraseSection(const std::string& section) {
     unsaved_ = true;
 }
 
+std::vector<std::pair<int32_t, std::string>> IniSettings::ListItems(const std::string& section,
+                                                                    const std::string& key, bool underscore,
+                                                                    int32_t count) const {
+    std::vector<std::pair<int32_t, std::string>> items;
+    if (!document_) return items;
+    // Only the numbered keys that exist are visited: a count read from the
+    // file may be anything up to 2^31 - 1.
+    const std::string prefix = key + (underscore ? "_" : "");
+    for (const std::string& name : document_->Keys(section)) {
+        if (name.size() <= prefix.size() || !StartsWithIgnoringCase(name, prefix)) continue;
+        const int32_t index = Utils::ToInteger(std::string_view(name).substr(prefix.size()), -1);
+        if (index >= 0 && index < count && IndexedKey(key, index, underscore).size() == name.size())
+            items.emplace_back(index, name);
+    }
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
 void IniSettings::ClearList(const std::string& section, const std::string& key) {
     int32_t count = ReadInteger(section, CountKey(key), 0);
     if (count < listClearMinimum_) count = listClearMinimum_;
-    for (int32_t i = 0; i < count; ++i) DeleteKey(section, IndexedKey(key, i));
+    for (const auto& [index, name] : ListItems(section, key, true, count)) DeleteKey(section, name);
 }
 
 void IniSettings::WriteStringList(const std::string& section, const std::string& key,
@@ -221,8 +276,7 @@ std::vector<std::string> IniSettings::ReadStringList(const std::string& section,
                                                      bool underscore) const {
     std::vector<std::string> items;
     const int32_t count = ReadInteger(section, CountKey(key), listClearMinimum_);
-    for (int32_t i = 0; i < count; ++i)
-        if (const std::string* item = Find(section, IndexedKey(key, i, underscore))) items.push_back(*item);
+    for (const auto& [index, name] : ListItems(section, key, underscore, count)) items.push_back(*Find(section, name));
     return items;
 }
 

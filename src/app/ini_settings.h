@@ -10,21 +10,29 @@
 //   document, and nothing is created. An empty path means the application
 //   settings file: the executable's path with extension ".ini".
 // - Otherwise, unless readOnly, the folder chain is created; the file (if any)
-//   is loaded, and, unless readOnly, the document is written back at once:
-//   after construction the file exists, in normalised form (a new file is
-//   created empty; a file already in that form is left as it is). A failure of that first
-//   write leaves the store not open but keeps the document, which is saved
-//   again at destruction.
+//   is loaded, and, unless readOnly, the document is written back at once in
+//   normalised form (a file already in that form is left as it is). A failure
+//   of that first write leaves the store not open but keeps the document,
+//   which is saved again at destruction. A file that does not exist yet is
+//   not created here: it first appears, complete, at the first save.
+// - A file that cannot be read, is no regular file (a folder, a FIFO, a
+//   device), is larger than Platform::MaxReadableFileSize or holds NUL
+//   characters (not text) leaves the store not open and the file untouched.
 // - Loading: lines are trimmed of blanks and control characters; empty lines,
 //   ";" comments and lines before the first section are dropped; "[name]"
 //   opens (or continues) a section; "key=value" is split at the first "=".
 //   Sections and keys are matched without regard to letter case and keep the
-//   spelling they were created with.
+//   spelling they were created with. Of a repeated key the first counts;
+//   repeats and lines without "=" are never read but written back as they were.
 // - Reads on a missing key, a missing section, text that does not parse, or a
 //   store without document give the caller's default. Reads never fail.
 // - Writes replace an existing key's value in place, append a new key to its
 //   section and a new section to the document. Without a document they do
-//   nothing.
+//   nothing. A section, key or value holding a control character other than
+//   the tab (a line break would write lines of its own) is refused: the store then never
+//   saves, and every Save fails with that reason, so the caller sees a failed write.
+// - Counts read from the file (list "_Count" keys) only bound which existing
+//   numbered keys are cleared or read; they never drive a loop of their own.
 // - Save writes the whole document: "[section]", "key=value" lines, an empty
 //   line after each section, CR LF line ends. A file loaded with a byte-order
 //   mark keeps its encoding; any other is written in the 8-bit code page, or,
@@ -41,6 +49,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ini_file_encoding.h"
@@ -66,6 +75,10 @@ public:
 
     bool IsOpen() const;
     void Save();
+    // True once a save of this store has succeeded.
+    bool HasSaved() const { return saved_; }
+    // True when the document holds changes that no save has written yet.
+    bool HasUnsavedChanges() const { return document_ && !readOnly_ && unsaved_; }
     const std::string& LastError() const { return lastError_; }
     const std::string& FilePath() const { return path_; }
 
@@ -134,6 +147,9 @@ private:
     static std::size_t BufferLength(const char* text, std::size_t capacity);
     void WriteCodePageText(const std::string& section, const std::string& key, std::string_view text, bool enclose);
     void Open();
+    // The numbered keys key + "_" + i that exist, i below count, by index.
+    std::vector<std::pair<int32_t, std::string>> ListItems(const std::string& section, const std::string& key,
+                                                           bool underscore, int32_t count) const;
     const std::string* Find(const std::string& section, const std::string& key) const;
     void Put(const std::string& section, const std::string& key, std::string value);
 
@@ -141,8 +157,10 @@ private:
     std::unique_ptr<IniDocument> document_;
     bool open_ = false;
     bool unsaved_ = true;
+    bool saved_ = false;
     IniFileEncoding encoding_ = IniFileEncoding::CodePage;
     std::string lastError_;
+    std::string refusal_;  // why a write was refused; the store then never saves
     bool readOnly_ = false;
     int32_t listClearMinimum_ = 100;
 };

@@ -46,9 +46,10 @@ std::string ProjectManager::ProjectFilePath(const std::string& name) const {
     return Utils::ExecutableFolder() + ProjectSubFolder + MakeValidFileName(name) + ProjectFileExtension;
 }
 
-std::string ProjectManager::SaveProject(const ProjectParms& project) const {
+SavedProject ProjectManager::SaveProject(const ProjectParms& project) const {
     const std::string path = ProjectFilePath(project.Details.Name);
     IniSettings file(path);
+    if (!file.IsOpen()) return {path, WriteResult::NotWritten(file.LastError())};
     file.WriteString(ProjectSection, "Name", project.Details.Name);
     file.WriteInteger(ProjectSection, "Type", project.Details.Type);
     file.WriteString(ProjectSection, "Folder", project.Details.Folder);
@@ -84,11 +85,17 @@ std::string ProjectManager::SaveProject(const ProjectParms& project) const {
     file.WriteString(WenlowSection, "WorkFolder", project.Wenlow.WorkFolder);
     file.WriteString(WenlowSection, "StationFile", project.Wenlow.StationFile);
     file.WriteInteger(WenlowSection, "CRSCode", project.Wenlow.CRSCode);
-    return path;
+    file.Save();
+    if (!file.IsOpen()) return {path, WriteResult::NotWritten(file.LastError())};
+    return {path, WriteResult::Written()};
 }
 
-void ProjectManager::LoadProject(const std::string& path, ProjectParms& project) const {
+Platform::FileResult ProjectManager::LoadProject(const std::string& path, ProjectParms& project) const {
     const IniSettings file(path, /*readOnly=*/true);
+    // A path where nothing exists reads as reader defaults; something there
+    // that cannot be read must not pass for an empty project.
+    if (!file.IsOpen() && (Platform::FileExists(path) || Platform::FolderExists(path)))
+        return Platform::FileResult::Failure(file.LastError());
     project.Details.Name = file.ReadString(ProjectSection, "Name", "");
     project.Details.Type = file.ReadInteger(ProjectSection, "Type", 0);
     project.Details.Folder = file.ReadString(ProjectSection, "Folder", "");
@@ -126,6 +133,7 @@ void ProjectManager::LoadProject(const std::string& path, ProjectParms& project)
     project.Wenlow.WorkFolder = file.ReadString(WenlowSection, "WorkFolder", "");
     project.Wenlow.StationFile = file.ReadString(WenlowSection, "StationFile", "");
     project.Wenlow.CRSCode = file.ReadInteger(WenlowSection, "CRSCode", 0);
+    return Platform::FileResult::Success();
 }
 
 }  // namespace App

@@ -1,8 +1,9 @@
 #pragma once
 // App::ProjectManager carries the operations on a project: Corvane's own
 // project file here, and the generation of the companion programs' project
-// files (project_generation.cpp). It holds no state; it reports no failure of
-// its own files: a file that cannot be opened is simply not written or read.
+// files (project_generation.cpp). It holds no state; saving and loading
+// Corvane's own project file say in their results whether they succeeded, and
+// leave it to the caller to tell the user.
 
 #include <functional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "app/project_parms.h"
 #include "app/write_result.h"
+#include "platform/file_system.h"
 
 namespace App {
 
@@ -31,6 +33,12 @@ enum class GenerationResult {
     Stopped,        // a backup copy failed; nothing after it was done
 };
 
+// Where Corvane's own project file was to be saved, and whether it was.
+struct SavedProject {
+    std::string path;
+    WriteResult result;
+};
+
 class BackupCopyFailed : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -46,16 +54,20 @@ public:
     // Corvane's own project file: <executable folder>\Project\<valid name>.prj.
     std::string ProjectFilePath(const std::string& name) const;
 
-    // Writes the project at ProjectFilePath(Details.Name) and returns that path.
-    // Keys of an existing file that this program does not write survive.
-    std::string SaveProject(const ProjectParms& project) const;
+    // Writes the project at ProjectFilePath(Details.Name). Keys of an existing
+    // file that this program does not write survive. The result says whether
+    // the file was written and, if not, why; the old file is then untouched.
+    SavedProject SaveProject(const ProjectParms& project) const;
 
     // Reads the file at path into project. A key that is missing gets its
     // reader default, which for a few fields is not the record default (an old
     // file without ORVELLO has sequence start and length 1). The Lumbra folders
     // are read only when the Lumbra Use just read is true; otherwise they keep
-    // their values. Loading never writes: a missing path stays missing.
-    void LoadProject(const std::string& path, ProjectParms& project) const;
+    // their values. Loading never writes: a missing path stays missing and
+    // reads as all reader defaults. A file that exists but cannot be read
+    // (no access, not a text file, a FIFO, a device) is a failure with its
+    // reason, and project is left as it was.
+    Platform::FileResult LoadProject(const std::string& path, ProjectParms& project) const;
 
     // "Create Project Files": writes the project file of every ticked companion
     // program (asking before an existing file is overwritten and keeping its

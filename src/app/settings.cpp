@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <atomic>
+
 #include "app/registry.h"
 
 namespace App {
@@ -12,8 +14,27 @@ constexpr const char* ApplicationSection = "APPLICATION";
 
 }  // namespace
 
+namespace {
+
+std::atomic<SettingsFailureHandler> failureHandler{nullptr};
+std::atomic<bool> failureReported{false};
+
+}  // namespace
+
+void SetSettingsFailureHandler(SettingsFailureHandler handler) { failureHandler = handler; }
+
 // An empty path binds the store to the application settings file.
 Settings::Settings() : IniSettings("", false, 100) {}
+
+Settings::~Settings() {
+    if (HasUnsavedChanges()) Save();
+    if (IsOpen()) {
+        if (HasSaved()) failureReported = false;
+        return;
+    }
+    if (failureReported.exchange(true)) return;
+    if (const SettingsFailureHandler handler = failureHandler) handler(FilePath(), LastError());
+}
 
 std::string Settings::CurrentProject() const { return ReadString(ProjectsSection, "CurrentProject", ""); }
 

@@ -31,9 +31,17 @@ struct WindowPosition {
     int32_t Left = 0;
 };
 
+// Told when the settings file could not be opened or saved, with the file and
+// the reason: once, until a later save succeeds again, so that a folder
+// nobody may write is not reported at every change.
+using SettingsFailureHandler = void (*)(const std::string& path, const std::string& reason);
+void SetSettingsFailureHandler(SettingsFailureHandler handler);
+
 class Settings : public IniSettings {
 public:
     Settings();
+    // Saves what is not saved yet and reports a failure (SetSettingsFailureHandler).
+    ~Settings() override;
 
     std::string CurrentProject() const;
     void SetCurrentProject(const std::string& path);  // saves

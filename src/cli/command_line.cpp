@@ -10,6 +10,7 @@
 #include "gui/main_form_controller.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
+#include "platform/host.h"
 #include "utils/version.h"
 #include "utils/version_info.h"
 
@@ -42,7 +43,7 @@ constexpr const char* HelpText =
     "\n"
     "Programs: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow, Hollin.\n"
     "\n"
-    "Exit status: 0 done; 1 a project file was not written or the program did not start;\n"
+    "Exit status: 0 done; 1 a project file was not opened or written, or the program did not start;\n"
     "2 bad input.\n";
 
 bool IsWindowsPath(const std::string& path) {
@@ -59,15 +60,20 @@ std::string ProjectFileOf(const std::string& given) {
 }
 
 int RunOnProject(const Request& request, const Terminal& terminal) {
+    if (const std::string problem = Platform::HomeFolderProblem(); !problem.empty()) {
+        terminal.err << "corvane: " << problem << "\n";
+        return exitNotDone;
+    }
     const std::string projectFile = request.projectFile.empty() ? "" : ProjectFileOf(request.projectFile);
     TerminalPresenter presenter(terminal, request.overwrite);
     Gui::MainFormController controller;
-    if (!projectFile.empty()) controller.OpenProject(projectFile);
+    if (!projectFile.empty() && !controller.OpenProject(projectFile)) return exitNotDone;
     switch (request.command) {
         case Command::Show: terminal.out << FieldLines(controller.GetProjectParms()); return exitDone;
         case Command::Set:
             ApplyAssignments(controller, request.assignments);
-            terminal.out << controller.SaveProject() << "\n";
+            if (!controller.SaveProject()) return exitNotDone;
+            terminal.out << controller.GetProjectFilePath() << "\n";
             return exitDone;
         case Command::Create: return controller.CreateProjectFiles() ? exitDone : exitNotDone;
         case Command::Launch: return controller.LaunchProgram(request.programType) ? exitDone : exitNotDone;

@@ -10,6 +10,7 @@
 #include "app/acquisition_systems.h"
 #include "cli/usage_error.h"
 #include "gui/main_form_controller.h"
+#include "utils/text.h"
 
 namespace Cli {
 namespace {
@@ -181,6 +182,9 @@ std::vector<Assignment> ParseAssignments(const std::vector<std::string>& texts) 
         const std::string value = text.substr(equals + 1);
         const ProjectField* field = FindField(name);
         if (!field) throw UsageError("unknown field \"" + name + "\"; corvane show lists the fields");
+        // A line break would reach the project file as lines of its own.
+        if (Utils::HasControlCharacters(value))
+            throw UsageError(name + " cannot hold control characters (tabs, line breaks)");
         if (!field->write(scratch, value))
             throw UsageError(name + " takes " + field->expected + ", not \"" + value + "\"");
         assignments.push_back({field, value});

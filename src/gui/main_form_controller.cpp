@@ -1,6 +1,7 @@
 #include "gui/main_form_controller.h"
 
 #include "app/settings.h"
+#include "gui/log_view_texts.h"
 #include "gui/main_form_derivations.h"
 #include "gui/message_boxes.h"
 #include "platform/file_system.h"
@@ -12,14 +13,16 @@ namespace {
 // project rather than an empty, nameless one.
 bool IsOpenable(const std::string& path) { return !path.empty() && Platform::FileExists(path); }
 
+void ReportSettingsFailure(const std::string& path, const std::string& reason) {
+    ShowError(UnableToSaveText(path, reason));
+}
+
 }  // namespace
 
 MainFormController::MainFormController() {
+    App::SetSettingsFailureHandler(ReportSettingsFailure);
     const std::string current = App::Settings().CurrentProject();
-    if (IsOpenable(current))
-        OpenProject(current);
-    else
-        LoadDefaultProject();
+    if (!IsOpenable(current) || !OpenProject(current)) LoadDefaultProject();
 }
 
 void MainFormController::LoadDefaultProject() {
@@ -31,10 +34,7 @@ void MainFormController::NewProject() {
     if (modified_) {
         const int answer = ShowWarning(
             "Current project has been changed, would you like to save it before creating a new one?", mbYesNoCancel);
-        if (answer == idYes)
-            SaveProject();
-        else if (answer != idNo)
-            return;
+        if (answer == idYes ? !SaveProject() : answer != idNo) return;
     }
     LoadDefaultProject();
     modified_ = true;
@@ -45,24 +45,32 @@ bool MainFormController::OpenProject(const std::string& path) {
         ShowError("Unable to find file:\n\n" + path);
         return false;
     }
-    projectManager_.LoadProject(path, project_);
+    if (const Platform::FileResult loaded = projectManager_.LoadProject(path, project_); !loaded) {
+        ShowError(UnableToOpenText(path, loaded.reason));
+        return false;
+    }
     modified_ = false;
     App::Settings().SetCurrentProject(path);
     return true;
 }
 
-std::string MainFormController::SaveProject() {
-    const std::string path = projectManager_.SaveProject(project_);
+bool MainFormController::SaveProject() {
+    const App::SavedProject saved = projectManager_.SaveProject(project_);
+    if (!saved.result) {
+        ShowError(UnableToSaveText(saved.path, saved.result.reason));
+        return false;
+    }
     modified_ = false;
-    App::Settings().SetCurrentProject(path);
-    return path;
+    App::Settings().SetCurrentProject(saved.path);
+    return true;
 }
 
 bool MainFormController::QuerySaveChanges() {
     if (!modified_) return true;
     const int answer = ShowWarning("Current project has been changed, would you like to save it now?", mbYesNoCancel);
-    if (answer == idYes) SaveProject();
-    return answer == idYes || answer == idNo;
+    // Going on after a failed save would lose the changes the user chose to keep.
+    if (answer == idYes) return SaveProject();
+    return answer == idNo;
 }
 
 void MainFormController::SetProjectDetails(const App::ProjectDetails& details) {

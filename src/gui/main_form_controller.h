@@ -39,15 +39,17 @@ public:
     // current project. A new project counts as modified.
     void NewProject();
     // Reads path into the current record (fields the file leaves alone keep
-    // their values) and makes it the current project. A missing file is
-    // reported and leaves everything as it was: false. No question is asked;
-    // callers that need one call QuerySaveChanges first.
+    // their values) and makes it the current project. A missing or unreadable
+    // file is reported and leaves everything as it was: false. No question is
+    // asked; callers that need one call QuerySaveChanges first.
     bool OpenProject(const std::string& path);
-    // Writes the project file at GetProjectFilePath, makes it the current
-    // project and returns its path.
-    std::string SaveProject();
+    // Writes the project file at GetProjectFilePath and makes it the current
+    // project: true. A file that could not be written is reported with the
+    // reason; the project stays modified and does not become current: false.
+    bool SaveProject();
     // True when the command that asks may go on: nothing unsaved, or the user
-    // answered Yes (saved) or No. Cancel gives false.
+    // answered Yes and the project was saved, or No. Cancel, or a failed
+    // save, gives false.
     bool QuerySaveChanges();
 
     // --- Option pages: each takes over one page and marks the project modified.

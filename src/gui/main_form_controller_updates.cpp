@@ -20,9 +20,9 @@ void MainFormController::RunScheduledUpdateCheck() {
         lastCheck = settings.LastUpdateCheck();
     }
     App::WebUpdateManager(Utils::ProductName()).CheckScheduled(frequency, lastCheck);
-    App::Settings settings;
-    settings.SetUpdateCheckFrequency(frequency);
-    settings.SetLastUpdateCheck(lastCheck);
+    // Only the time is the check's own: the frequency may have been changed
+    // in the Options dialog while the check waited for the server.
+    App::Settings().SetLastUpdateCheck(lastCheck);
 }
 
 void MainFormController::CheckForUpdates() {

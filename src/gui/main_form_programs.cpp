@@ -47,7 +47,7 @@ bool MainFormController::CreateProjectFiles() {
         ShowWarning("Please specify a project folder.");
         return false;
     }
-    SaveProject();
+    if (!SaveProject()) return false;
     const App::Settings settings;
     const App::GenerationResult result = projectManager_.CreateProjectFiles(project_, settings.AllProgramFolders());
     if (result == App::GenerationResult::Stopped) return false;

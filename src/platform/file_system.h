@@ -10,6 +10,7 @@
 // ("Permission denied", "No space left on device") or the reason from
 // PathProblem.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,11 +66,19 @@ FileResult CreateFolders(std::string_view folder);
 FileResult CreateEmptyFile(std::string_view path);
 
 // Copies source over target, replacing an existing target as ReplaceFileAtomically
-// does; the copy gets the permissions of source.
+// does. The copy gets the permissions of source but stays writable for its
+// owner, and a read-only target is replaced all the same: a backup copy of a
+// read-only file must never block the next backup.
 FileResult CopyFileReplacing(std::string_view source, std::string_view target);
 
-// The whole file, or nullopt when it cannot be read (missing, a folder, no access).
-std::optional<std::string> ReadWholeFile(std::string_view path);
+// The most ReadWholeFile reads: far beyond any file of the system, far below
+// what would exhaust memory.
+inline constexpr std::uint64_t MaxReadableFileSize = 64ull << 20;
+
+// The whole file, or nullopt when it cannot be read: missing, no access, or
+// no regular file (a folder, a FIFO, a device: these are never waited on or
+// read), or larger than MaxReadableFileSize. reason, when given, gets why.
+std::optional<std::string> ReadWholeFile(std::string_view path, std::string* reason = nullptr);
 
 // Writes bytes as the new content of path so that a crash at any moment leaves
 // either the old file or the new one, never a mix: a temporary file in the

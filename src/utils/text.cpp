@@ -1,5 +1,6 @@
 #include "utils/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/path_text.h"
@@ -46,6 +47,13 @@ std::string CountText(int count, const std::string& singular, const std::string&
     std::string result = std::to_string(count);
     if (singular.empty()) return result;
     return result + " " + (count == 1 ? singular : (plural.empty() ? singular + "s" : plural));
+}
+
+bool HasControlCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 }  // namespace Utils

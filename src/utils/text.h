@@ -26,6 +26,10 @@ std::string_view Trim(std::string_view text);
 // field loses its leading and trailing blanks.
 std::vector<std::string> SplitText(std::string_view text, char separator, bool trim);
 
+// True when text holds a control character (below U+0020, or U+007F): such
+// text cannot stand in a line of a file or in a one-line field.
+bool HasControlCharacters(std::string_view text);
+
 // "3 files": count, a blank and singular (count 1) or plural; an empty plural
 // is singular + "s"; an empty singular gives the bare count.
 std::string CountText(int count, const std::string& singular, const std::string& plural);

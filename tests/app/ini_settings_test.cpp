@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
+#include <functional>
 
 #ifdef _WIN32
 #include "support/held_open_win32.h"
 #else
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #endif
 
+#include "platform/file_system.h"
 #include "support/golden.h"
 #include "support/sandbox.h"
 
@@ -25,12 +29,18 @@ protected:
     const std::string path = "C:\\Data\\test.ini";
 };
 
-TEST_F(IniSettingsTest, ConstructionCreatesTheFolderChainAndAnEmptyFile) {
-    IniSettings store("C:\\New\\Deeper\\file.ini");
-    EXPECT_TRUE(store.IsOpen());
-    EXPECT_TRUE(sandbox.Exists("C:\\New\\Deeper\\file.ini"));
-    EXPECT_EQ(sandbox.ReadFile("C:\\New\\Deeper\\file.ini"), "");
-    EXPECT_EQ(store.LastError(), "");
+TEST_F(IniSettingsTest, ConstructionCreatesTheFolderChainAndTheFileAppearsOnlyComplete) {
+    {
+        IniSettings store("C:\\New\\Deeper\\file.ini");
+        EXPECT_TRUE(store.IsOpen());
+        EXPECT_EQ(store.LastError(), "");
+        EXPECT_TRUE(sandbox.Exists("C:\\New\\Deeper"));
+        EXPECT_FALSE(sandbox.Exists("C:\\New\\Deeper\\file.ini")) << "an interrupted operation leaves no empty file";
+        store.WriteString("S", "K", "v");
+    }
+    EXPECT_EQ(sandbox.ReadFile("C:\\New\\Deeper\\file.ini"), "[S]\r\nK=v\r\n\r\n");
+    { IniSettings untouched("C:\\New\\empty.ini"); }
+    EXPECT_EQ(sandbox.ReadFile("C:\\New\\empty.ini"), "") << "a store that ends unwritten still leaves its file";
 }
 
 TEST_F(IniSettingsTest, UnusablePathsLeaveTheStoreClosedAndCreateNothing) {
@@ -56,7 +66,7 @@ TEST_F(IniSettingsTest, EmptyPathMeansTheSettingsFileBesideTheExecutable) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(IniSettingsTest, LoadingNormalisesTheTextAndKeepsUnknownKeysOnRewrite) {
+TEST_F(IniSettingsTest, LoadingNormalisesTheTextAndKeepsUnknownKeysAndLinesOnRewrite) {
     sandbox.WriteFile(path,
                       "orphan=dropped\r\n"
                       "; a comment\r\n"
@@ -78,7 +88,8 @@ TEST_F(IniSettingsTest, LoadingNormalisesTheTextAndKeepsUnknownKeysOnRewrite) {
         store.WriteString("Third", "k", "3");
     }
     EXPECT_EQ(sandbox.ReadFile(path),
-              "[First]\r\nName=abc\r\nOther=1=2\r\nLater=y\r\nNEW=n\r\n\r\n"
+              "[First]\r\nName=abc\r\n\tno equals sign\r\nOther=1=2\r\nLater=y\r\nname=ignored duplicate\r\n"
+              "NEW=n\r\n\r\n"
               "[Second]\r\nKey=x\r\n\r\n"
               "[Third]\r\nk=3\r\n\r\n");
 }
@@ -364,14 +375,87 @@ TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveClosesTheStore) {
     EXPECT_FALSE(sandbox.Exists(path));
 }
 
-TEST_F(IniSettingsTest, BinaryGarbageAndHugeFilesLoadWithoutHarm) {
-    std::string garbage;
-    for (uint64_t i = 0; i < 20'000'000; ++i) garbage.push_back(static_cast<char>((i * 7919) % 251));
-    garbage += "\r\n[S]\r\nK=v\r\n";
-    sandbox.WriteFile(path, garbage);
-    IniSettings store(path, true);
-    EXPECT_TRUE(store.IsOpen());
-    EXPECT_EQ(store.ReadString("S", "K", ""), "v");
+TEST_F(IniSettingsTest, RepeatedKeysAndLinesWithoutEqualsSurviveUpdatesInPlace) {
+    sandbox.WriteFile(path, "[Foreign]\r\nPath=a\r\nPath=b\r\nraw line\r\n[Own]\r\nK=old\r\nK=older\r\n");
+    {
+        IniSettings store(path);
+        store.WriteString("Own", "New", "n");
+        store.DeleteKey("Own", "K");
+    }
+    EXPECT_EQ(sandbox.ReadFile(path), "[Foreign]\r\nPath=a\r\nPath=b\r\nraw line\r\n\r\n[Own]\r\nNew=n\r\n\r\n")
+        << "a deleted key goes with its repeats, so none of them can count on the next load";
 }
+
+TEST_F(IniSettingsTest, ControlCharactersAreRefusedAsAFailedWrite) {
+    const std::string old = "[PROJECT]\r\nFolder=D:\\North\r\n\r\n";
+    const struct {
+        const char* name;
+        std::string section, key, value;
+    } cases[] = {
+        {"line break in a value", "PROJECT", "Folder", "D:\\x\r\n[TESSALY]\r\nUse=0"},
+        {"lone line feed", "PROJECT", "Folder", "a\nb"},
+        {"other control character", "PROJECT", "Folder", std::string("a\x01" "b")},
+        {"delete character", "PROJECT", "Folder", "a\x7F"},
+        {"line break in a key", "PROJECT", "K\nX", "v"},
+        {"line break in a section", "P\r[Q]", "K", "v"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox.WriteFile(path, old);
+        {
+            IniSettings store(path);
+            store.WriteString("PROJECT", "Name", "North");
+            store.WriteString(c.section, c.key, c.value);
+            store.Save();
+            EXPECT_FALSE(store.IsOpen());
+            EXPECT_NE(store.LastError().find("control character"), std::string::npos) << store.LastError();
+        }
+        EXPECT_EQ(sandbox.ReadFile(path), old) << "nothing of a refused save reaches the file";
+    }
+    {
+        IniSettings store(path);
+        store.WriteString("PROJECT", "Delimiter", "\t", true);
+    }
+    EXPECT_EQ(IniSettings(path, true).ReadString("PROJECT", "Delimiter", "", true), "\t") << "a tab stays in its line";
+}
+
+TEST_F(IniSettingsTest, HugeCountsInAFileOnlyReachTheNumberedKeysThatExist) {
+    sandbox.WriteFile(path, "[L]\r\nItems_Count=2147483647\r\nItems_0=a\r\nItems_7=b\r\nItems_07=c\r\nItemsX_1=d\r\n");
+    IniSettings store(path);
+    EXPECT_EQ(store.ReadStringList("L", "Items"), (std::vector<std::string>{"a", "b"}));
+    store.WriteStringList("L", "Items", {"x"});
+    store.Save();
+    EXPECT_EQ(sandbox.ReadFile(path), "[L]\r\nItems_Count=1\r\nItems_07=c\r\nItemsX_1=d\r\nItems_0=x\r\n\r\n");
+}
+
+#ifndef _WIN32
+TEST_F(IniSettingsTest, FilesThatAreNoTextFilesLeaveTheStoreClosedAndUntouched) {
+    std::filesystem::create_directories(sandbox.Host("C:\\Data"));
+    const auto host = sandbox.Host(path);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(host.c_str(), 0644), 0); }},
+        {"link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", host); }},
+        {"binary", [&] { sandbox.WriteFile(path, std::string("[S]\r\nK=v\r\n\0\x01\x02", 14)); }},
+        {"larger than any file of the system",
+         [&] { std::filesystem::resize_file((sandbox.WriteFile(path, "[S]\r\n"), host), Platform::MaxReadableFileSize + 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const auto before = std::filesystem::symlink_status(host).type();
+        {
+            IniSettings store(path);
+            EXPECT_FALSE(store.IsOpen());
+            EXPECT_NE(store.LastError(), "");
+            store.WriteString("S", "K", "new");
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(host).type(), before);
+        std::filesystem::remove(host);
+    }
+}
+#endif
 
 }  // namespace

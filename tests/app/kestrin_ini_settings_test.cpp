@@ -30,8 +30,10 @@ protected:
     KestrinProjectFileIniSettings store{StorePath};
 };
 
-TEST_F(KestrinSettingsLayer, FileExistsRightAfterConstruction) {
+TEST_F(KestrinSettingsLayer, FileAppearsWhenSaved) {
     EXPECT_TRUE(store.IsOpen());
+    EXPECT_FALSE(sandbox.Exists(StorePath));
+    store.Save();
     EXPECT_TRUE(sandbox.Exists(StorePath));
 }
 

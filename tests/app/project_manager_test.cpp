@@ -77,17 +77,17 @@ TEST_F(ProjectFile, SaveWritesEveryRowInTableOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
-        EXPECT_EQ(manager.SaveProject(c.project), c.path);
+        EXPECT_EQ(manager.SaveProject(c.project).path, c.path);
         Testing::ExpectMatchesGolden(sandbox.ReadFile(c.path), c.golden);
     }
 }
 
 TEST_F(ProjectFile, LoadingWhatWasSavedGivesBackEveryField) {
-    const std::string path = manager.SaveProject(NorthSeaProject());
+    const std::string path = manager.SaveProject(NorthSeaProject()).path;
     App::ProjectParms loaded;
     manager.LoadProject(path, loaded);
     sandbox.WriteFile(path, "");
-    EXPECT_EQ(manager.SaveProject(loaded), path);
+    EXPECT_EQ(manager.SaveProject(loaded).path, path);
     Testing::ExpectMatchesGolden(sandbox.ReadFile(path), "app/golden/corvane/North_Sea_2026.prj");
 }
 

@@ -24,13 +24,14 @@ protected:
     const std::string settingsPath = App::IniSettings("", true).FilePath();
 };
 
-TEST_F(SettingsFile, FirstStartGivesDefaultsAndCreatesTheFile) {
+TEST_F(SettingsFile, FirstStartGivesDefaultsAndCreatesTheFileWhenTheSettingsEnd) {
     EXPECT_EQ(settingsPath.rfind("C:\\Corvane\\", 0), 0u);
     EXPECT_TRUE(settingsPath.ends_with(".ini"));
     ASSERT_FALSE(sandbox.Exists(settingsPath));
+    { App::Settings(); }
+    EXPECT_TRUE(sandbox.Exists(settingsPath));
     const App::Settings settings;
     EXPECT_EQ(settings.FilePath(), settingsPath);
-    EXPECT_TRUE(sandbox.Exists(settingsPath));
     EXPECT_EQ(settings.CurrentProject(), "");
     EXPECT_EQ(settings.DefaultProjectPath(), "");
     EXPECT_TRUE(settings.RecentProjects().empty());

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <vector>
 
+#include "app/settings.h"
 #include "gui/main_form_fixture.h"
+#include "platform/scoped_variable.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "support/fake_handlers.h"
@@ -119,6 +121,8 @@ TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
         {{"set", "Tessaly.Use=yes"}, "Tessaly.Use takes 1, 0, true or false, not \"yes\""},
         {{"set", "Type=GATOR"}, "Type takes the name or id of an acquisition system, not \"GATOR\""},
         {{"set", "Type=20"}, "Type takes the name or id of an acquisition system, not \"20\""},
+        {{"set", "Folder=D:\\x\r\n[TESSALY]\r\nUse=0"}, "Folder cannot hold control characters (tabs, line breaks)"},
+        {{"set", "Name=a\tb"}, "Name cannot hold control characters (tabs, line breaks)"},
         {{"launch"}, "launch needs one program: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow or Hollin"},
         {{"launch", "Corvane"},
          "unknown program \"Corvane\"; the programs are Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow and Hollin"},
@@ -134,6 +138,41 @@ TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
     }
     EXPECT_EQ(Platform::ReadWholeFile(settingsFile), settingsBefore);
     EXPECT_FALSE(sandbox.Exists("C:\\Corvane\\Project"));
+}
+
+TEST_F(CommandLine, ASetThatWritesNothingExitsOneWithTheReason) {
+    std::filesystem::create_directories(sandbox.Drive('C') / "Corvane");
+    sandbox.WriteFile("C:\\Corvane\\Project", "a file where the Project folder belongs");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"file in place of the Project folder", {"set", "Name=North"}},
+        {"file name over the host's limit", {"set", "Name=" + std::string(130, 'x') + "\xD0\x96\xD0\x96" + std::string(130, 'y')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.status, Cli::exitNotDone);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find("Unable to save file:"), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(App::Settings().CurrentProject(), "") << "a file that was not written never becomes current";
+}
+
+TEST_F(CommandLine, AProgramFolderOnNoDriveStopsEveryProjectCommand) {
+    const Testing::ScopedVariable home("CORVANE_HOME", "Q:\\Corvane");
+    const Outcome outcome = Run({"set", "Name=North"});
+    EXPECT_EQ(outcome.status, Cli::exitNotDone);
+    EXPECT_NE(outcome.err.find("CORVANE_HOME"), std::string::npos) << outcome.err;
+}
+
+TEST_F(CommandLine, AProjectFileThatIsNoTextFileIsNotOpened) {
+    sandbox.WriteFile("C:\\Corvane\\Project\\bin.prj", std::string("[PROJECT]\r\nName=x\0\x01", 21));
+    const Outcome outcome = Run({"show", "--project", "C:\\Corvane\\Project\\bin.prj"});
+    EXPECT_EQ(outcome.status, Cli::exitNotDone);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("Unable to open file:"), std::string::npos) << outcome.err;
 }
 
 TEST_F(CommandLine, TheProjectOptionOpensAFileThatThenStaysCurrent) {

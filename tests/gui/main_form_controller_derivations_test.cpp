@@ -29,7 +29,7 @@ void OpenTypedProject(MainFormController& controller, int32_t type) {
         if (*field.expected == '\0') field.write(typed, std::string("U:\\") + field.name);
     typed.Details = {"Typed", type, "D:\\Old"};
     typed.Lumbra.Use = true;  // so that its folders are read back
-    ASSERT_TRUE(controller.OpenProject(App::ProjectManager().SaveProject(typed)));
+    ASSERT_TRUE(controller.OpenProject(App::ProjectManager().SaveProject(typed).path));
 }
 
 Lines DataFolders(const std::string& f) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/project_manager.h"
 #include "cli/project_fields.h"
 #include "gui/main_form_fixture.h"
@@ -47,9 +49,9 @@ TEST_F(MainFormTest, StartsWithTheProjectLastSaved) {
     std::string saved;
     {
         MainFormController first = ChangedProject();
-        saved = first.SaveProject();
+        EXPECT_TRUE(first.SaveProject());
+        saved = first.GetProjectFilePath();
         EXPECT_EQ(saved, "C:\\Corvane\\Project\\Changed.prj");
-        EXPECT_EQ(saved, first.GetProjectFilePath());
         EXPECT_FALSE(first.IsModified());
     }
     EXPECT_EQ(CurrentProject(), saved);
@@ -77,12 +79,52 @@ TEST_F(MainFormTest, OpeningAMissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(CurrentProject(), "");
 }
 
+TEST_F(MainFormTest, ASaveThatWritesNothingIsReportedAndTheProjectStaysModified) {
+    sandbox.WriteFile("C:\\Corvane\\Project", "a file where the Project folder belongs");
+    MainFormController controller = ChangedProject();
+    EXPECT_FALSE(controller.SaveProject());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to save file:\n\n    C:\\Corvane\\Project\\Changed.prj\n\n"))
+        << messages.Messages()[0].text;
+    EXPECT_TRUE(controller.IsModified());
+    EXPECT_EQ(CurrentProject(), "");
+
+    messages.Answer(Gui::idYes);
+    EXPECT_FALSE(controller.QuerySaveChanges()) << "closing, opening or launching would lose the changes";
+    EXPECT_FALSE(controller.CreateProjectFiles());
+    EXPECT_FALSE(sandbox.Exists("D:\\Changed")) << "nothing is generated for a project that was not saved";
+}
+
+TEST_F(MainFormTest, AProjectFileThatCannotBeReadIsReportedAndChangesNothing) {
+    sandbox.WriteFile("C:\\Corvane\\Project\\bin.prj", std::string("[PROJECT]\r\nName=x\0", 19));
+    MainFormController controller = ChangedProject();
+    const std::string before = Cli::FieldLines(controller.GetProjectParms());
+    EXPECT_FALSE(controller.OpenProject("C:\\Corvane\\Project\\bin.prj"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open file:")) << messages.Messages()[0].text;
+    Testing::ExpectSameFields(Cli::FieldLines(controller.GetProjectParms()), before);
+    EXPECT_TRUE(controller.IsModified());
+}
+
+TEST_F(MainFormTest, ASettingsFileThatCannotBeSavedIsReportedOnce) {
+    MainFormController controller = ChangedProject();
+    const std::string settingsFile = App::Settings().FilePath();
+    std::filesystem::remove(sandbox.Host(settingsFile));
+    std::filesystem::create_directory(sandbox.Host(settingsFile));  // no file can be saved there
+    for (int i = 0; i < 3; ++i) App::Settings().SetDefaultProjectPath("D:\\Surveys");
+    std::size_t reports = 0;
+    for (const auto& message : messages.Messages()) reports += message.text.find(settingsFile) != std::string::npos;
+    EXPECT_EQ(reports, 1u);
+    std::filesystem::remove(sandbox.Host(settingsFile));
+}
+
 TEST_F(MainFormTest, OpenProjectReadsIntoTheRecordThatIsThere) {
     App::ProjectParms other;
     other.Details.Name = "Other";
     other.Lumbra.Use = false;
     other.Lumbra.SPSReceiverPreplotFolder = "E:\\FromFile";
-    const std::string path = App::ProjectManager().SaveProject(other);
+    const std::string path = App::ProjectManager().SaveProject(other).path;
 
     MainFormController controller;
     controller.SetProjectDetails({"Nodes", 7, "D:\\Nodes"});

@@ -25,7 +25,7 @@ private:
 TEST_F(MainFormTest, TheWindowGetsAControllerThatHasLoadedTheCurrentProject) {
     App::ProjectParms project;
     project.Details.Name = "Gulf";
-    App::Settings().SetCurrentProject(App::ProjectManager().SaveProject(project));
+    App::Settings().SetCurrentProject(App::ProjectManager().SaveProject(project).path);
 
     OwningView window;
     Gui::CreateMainFormController(window);

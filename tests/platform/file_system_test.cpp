@@ -4,11 +4,13 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #endif
 
+#include "platform/temporary_name.h"
 #include "scoped_variable.h"
 #include "support/sandbox.h"
 
@@ -247,6 +249,33 @@ TEST_F(FileSystem, CopyFileReplacingCopiesContentAndPermissions) {
     EXPECT_EQ(CopyFileReplacing("C:\\Work", "D:\\b.ini").reason, "Is a directory");
     EXPECT_EQ(sandbox_.ReadFile("D:\\b.ini"), std::string(200000, 'a'));
     EXPECT_EQ(NamesIn("D:\\"), std::vector<std::string>{"b.ini"});
+}
+
+TEST_F(FileSystem, ABackupCopyOfAReadOnlyFileNeverBlocksTheNextOne) {
+    sandbox_.WriteFile("C:\\p.prj", "first");
+    fs::permissions(sandbox_.Host("C:\\p.prj"), fs::perms(0444));
+    ASSERT_TRUE(CopyFileReplacing("C:\\p.prj", "C:\\p.prj._bak"));
+    EXPECT_EQ(fs::status(sandbox_.Host("C:\\p.prj._bak")).permissions(), fs::perms(0644));
+    fs::permissions(sandbox_.Host("C:\\p.prj._bak"), fs::perms(0444));  // as an older copy may be
+    fs::permissions(sandbox_.Host("C:\\p.prj"), fs::perms(0644));
+    sandbox_.WriteFile("C:\\p.prj", "second");
+    EXPECT_TRUE(CopyFileReplacing("C:\\p.prj", "C:\\p.prj._bak"));
+    EXPECT_EQ(sandbox_.ReadFile("C:\\p.prj._bak"), "second");
+}
+
+TEST_F(FileSystem, TemporaryFilesOfEndedProcessesGoWithTheNextSaveOfTheirFile) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string own = TemporaryPrefix("x.ini");
+    const std::vector<std::string> left = {TemporaryName(own, static_cast<std::uint64_t>(ended), 3),
+                                           TemporaryName(own, static_cast<std::uint64_t>(getppid()), 1),
+                                           TemporaryName(TemporaryPrefix("other.ini"), static_cast<std::uint64_t>(ended), 1)};
+    for (const std::string& name : left) sandbox_.WriteFile("C:\\Out\\" + name, "");
+    ASSERT_TRUE(ReplaceFileAtomically("C:\\Out\\x.ini", "new"));
+    std::vector<std::string> expected = {left[1], left[2], "x.ini"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn("C:\\Out"), expected) << "a running process's file and another file's stay";
 }
 
 #endif

@@ -4,6 +4,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "platform/posix/home_folder.h"
 #endif
 
 #include "scoped_variable.h"
@@ -55,6 +57,35 @@ TEST(Host, EnvironmentVariableIsEmptyWhenNotSet) {
     EXPECT_EQ(Platform::EnvironmentVariable("CORVANE_TEST_VARIABLE"), "value");
     ScopedVariable unset("CORVANE_TEST_VARIABLE", std::nullopt);
     EXPECT_EQ(Platform::EnvironmentVariable("CORVANE_TEST_VARIABLE"), "");
+}
+
+#ifndef _WIN32
+TEST(Host, AProgramFolderTheUserMayNotWriteGivesWayToTheDataFolder) {
+    Testing::Sandbox sandbox;
+    const fs::path installed = sandbox.Drive('C') / "usr" / "bin";
+    const fs::path portable = sandbox.Drive('C') / "portable";
+    fs::create_directories(installed);
+    fs::create_directories(portable);
+    fs::permissions(installed, fs::perms(0555));
+    ScopedVariable home("HOME", (sandbox.Drive('D') / "user").string());
+    {
+        ScopedVariable data("XDG_DATA_HOME", std::nullopt);
+        EXPECT_EQ(Platform::Posix::HomeFolderFor(installed), sandbox.Drive('D') / "user/.local/share/Quillfen/Corvane");
+    }
+    ScopedVariable data("XDG_DATA_HOME", (sandbox.Drive('D') / "data").string());
+    EXPECT_EQ(Platform::Posix::HomeFolderFor(installed), sandbox.Drive('D') / "data/Quillfen/Corvane");
+    EXPECT_EQ(Platform::Posix::HomeFolderFor(portable), portable);
+    fs::permissions(installed, fs::perms(0755));
+}
+#endif
+
+TEST(Host, AProgramFolderOnNoDriveIsNamedWithWhatToSet) {
+    Testing::Sandbox sandbox;
+    EXPECT_EQ(Platform::HomeFolderProblem(), "");
+    ScopedVariable unmapped("CORVANE_HOME", "Q:\\Corvane");
+    const std::string problem = Platform::HomeFolderProblem();
+    EXPECT_NE(problem.find("Q:\\Corvane"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("CORVANE_HOME"), std::string::npos) << problem;
 }
 
 }  // namespace

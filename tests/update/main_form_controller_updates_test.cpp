@@ -30,7 +30,7 @@ TEST_F(MainFormUpdatesTest, AFirstStartChecksOnlyWithAlwaysAndRecordsTheEvaluati
     controller.RunScheduledUpdateCheck();
     EXPECT_EQ(windows.Checks(), 0) << "the default, every month, counts a missing time as now";
     EXPECT_TRUE(HasLastUpdateCheck());
-    EXPECT_EQ(App::Settings().ReadString("APPLICATION", "UpdateCheckFrequency", ""), "3");
+    EXPECT_FALSE(App::Settings().KeyExists("APPLICATION", "UpdateCheckFrequency")) << "not the check's to write";
 
     App::Settings().DeleteKey("APPLICATION", "LastUpdateCheck");
     StoreSchedule(0, std::nullopt);

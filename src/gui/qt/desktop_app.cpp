@@ -9,6 +9,7 @@
 #include "gui/message_boxes.h"
 #include "gui/qt/desktop_services.h"
 #include "gui/qt/main_form.h"
+#include "platform/host.h"
 #include "update/qt/desktop_update_windows.h"
 #include "utils/version.h"
 
@@ -60,6 +61,10 @@ int RunDesktop(int argc, char** argv) {
     Gui::InstallDesktopServices();
     static Gui::DesktopUpdateWindowFactory updateWindows;
     App::SetUpdateWindowFactory(&updateWindows);
+    if (const std::string problem = Platform::HomeFolderProblem(); !problem.empty()) {
+        Gui::ShowError(problem);
+        return 1;
+    }
     try {
         return RunMainForm(application);
     } catch (const std::exception& error) {

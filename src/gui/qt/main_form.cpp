@@ -286,7 +286,8 @@ void TMainForm::CreateProjectFiles() {
     FinishCellEdit();
     ApplyOptionEdit();
     controller_->CreateProjectFiles();
-    recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    // Only a project file that was saved belongs in the recent list.
+    if (!controller_->IsModified()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
 }
 
 void TMainForm::NewProject() {
@@ -304,15 +305,14 @@ void TMainForm::OpenProject() {
     PrepareOpenDialog(*openDialog_, Utils::ExecutableFolder() + App::ProjectSubFolder + App::ProjectFileExtension, "");
     if (openDialog_->exec() != QDialog::Accepted) return;
     const std::string path = ChosenPath(*openDialog_);
-    controller_->OpenProject(path);
+    const bool opened = controller_->OpenProject(path);
     RefreshView();
-    recentMenu_->AddRecent(path);
+    if (opened) recentMenu_->AddRecent(path);
 }
 
 void TMainForm::SaveProject() {
     FinishCellEdit();
-    controller_->SaveProject();
-    recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    if (controller_->SaveProject()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
 }
 
 void TMainForm::DropDownOpened(int32_t programType) {

@@ -4,10 +4,13 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "gui/qt/single_line_validator.h"
+
 namespace Gui {
 
 PathBrowseEdit::PathBrowseEdit(QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit), button_(new QToolButton) {
+    edit_->setValidator(new SingleLineValidator(edit_));
     button_->setText("...");
     button_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(this);

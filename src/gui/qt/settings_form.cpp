@@ -11,6 +11,7 @@
 
 #include "gui/qt/application_settings_frame.h"
 #include "gui/qt/options_folder_delegate.h"
+#include "gui/qt/single_line_validator.h"
 #include "gui/qt/window_placement.h"
 #include "utils/product_links.h"
 #include "utils/shell.h"
@@ -38,6 +39,7 @@ TSettingsForm::TSettingsForm()
       optionsGrid_(new QTableWidget(static_cast<int>(ProgramFolderRows.size()), 2)),
       okButton_(new QPushButton(tr("OK"))),
       cancelButton_(new QPushButton(tr("Cancel"))) {
+    defaultProjectFolder_->setValidator(new SingleLineValidator(defaultProjectFolder_));
     setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -2,11 +2,14 @@
 
 #include <QLineEdit>
 
+#include "gui/qt/single_line_validator.h"
+
 namespace Gui {
 
 QWidget* TextCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
+    edit->setValidator(new SingleLineValidator(edit));
     return edit;
 }
 

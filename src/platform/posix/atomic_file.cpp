@@ -1,18 +1,35 @@
 #include "platform/posix/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
+
+#include "platform/temporary_name.h"
 
 namespace Platform::Posix {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Removes the temporary files of this target whose process has ended; a
+// running process (this one or another) may still be writing its own.
+void RemoveAbandonedTemporaries(const fs::path& folder, const std::string& prefix) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::optional<std::uint64_t> owner = TemporaryOwner(it->path().filename().string(), prefix);
+        if (!owner || *owner > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())) continue;
+        const auto pid = static_cast<pid_t>(*owner);
+        if (pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH) unlink(it->path().c_str());
+    }
+}
 
 // Metadata of the file being replaced is carried over on a best-effort basis:
 // a file whose owner cannot be kept is still written.
@@ -39,10 +56,10 @@ fs::path FinalTarget(const fs::path& target) {
 
 // The temporary file's name is short, hidden and unique to this process, so
 // that it fits any file-name limit and a left-over one is easy to recognise.
-int CreateTemporaryFile(const fs::path& folder, fs::path& created, mode_t mode) {
+int CreateTemporaryFile(const fs::path& folder, const std::string& prefix, fs::path& created, mode_t mode) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder / (".corvane-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+        created = folder / TemporaryName(prefix, static_cast<std::uint64_t>(getpid()), counter++);
         const int descriptor = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
@@ -81,8 +98,10 @@ FileResult ReplaceHostFile(const fs::path& target, std::optional<mode_t> mode,
     // though the folder would allow it to be renamed over.
     if (replacing && !S_ISDIR(old.st_mode) && access(file.c_str(), W_OK) != 0)
         return FileResult::Failure(ErrorText(errno));
+    const std::string prefix = TemporaryPrefix(file.filename().string());
+    RemoveAbandonedTemporaries(folder, prefix);
     fs::path temporary;
-    const int descriptor = CreateTemporaryFile(folder, temporary, 0666);
+    const int descriptor = CreateTemporaryFile(folder, prefix, temporary, 0666);
     if (descriptor < 0) return FileResult::Failure(ErrorText(errno));
     bool written = CarryOverAttributes(descriptor, mode, replacing ? &old : nullptr) && fill(descriptor) &&
                    fsync(descriptor) == 0;

@@ -22,8 +22,10 @@ FileResult ReplaceHostFile(const std::filesystem::path& target, std::optional<mo
                            const std::function<bool(int descriptor)>& fill);
 
 // Creates a new, empty temporary file in folder with mode (less the umask),
+// named from prefix (TemporaryPrefix of the target's name) and this process,
 // names it in created and returns its descriptor; -1 with errno set on failure.
-int CreateTemporaryFile(const std::filesystem::path& folder, std::filesystem::path& created, mode_t mode);
+int CreateTemporaryFile(const std::filesystem::path& folder, const std::string& prefix,
+                        std::filesystem::path& created, mode_t mode);
 
 // Makes a rename or link in folder durable; a folder that cannot be synced
 // (some file systems refuse) is left as it is.

@@ -52,6 +52,8 @@ private:
     int value_;
 };
 
+std::string TooLargeText() { return "The file is larger than " + std::to_string(MaxReadableFileSize >> 20) + " MB."; }
+
 bool CopyAll(int from, int to) {
     char buffer[65536];
     for (;;) {
@@ -121,24 +123,37 @@ FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
     struct stat status {};
     if (input.get() < 0 || fstat(input.get(), &status) != 0) return FileResult::Failure(Posix::ErrorText(errno));
     if (S_ISDIR(status.st_mode)) return FileResult::Failure(Posix::ErrorText(EISDIR));
-    return Posix::ReplaceHostFile(to.host, status.st_mode & 07777,
+    struct stat old {};
+    if (stat(to.host.c_str(), &old) == 0 && S_ISREG(old.st_mode) && access(to.host.c_str(), W_OK) != 0)
+        chmod(to.host.c_str(), (old.st_mode & 07777) | S_IWUSR);
+    return Posix::ReplaceHostFile(to.host, (status.st_mode & 07777) | S_IWUSR,
                                   [&](int output) { return CopyAll(input.get(), output); });
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view path) {
+std::optional<std::string> ReadWholeFile(std::string_view path, std::string* reason) {
+    const auto refuse = [&](std::string why) -> std::optional<std::string> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
     const HostPath resolved = Resolve(path);
-    if (!resolved.usable()) return std::nullopt;
-    const Descriptor input(open(resolved.host.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!resolved.usable()) return refuse(resolved.problem);
+    // Without O_NONBLOCK opening a FIFO would wait for a writer.
+    const Descriptor input(open(resolved.host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (input.get() < 0 || fstat(input.get(), &status) != 0 || S_ISDIR(status.st_mode)) return std::nullopt;
+    if (input.get() < 0 || fstat(input.get(), &status) != 0) return refuse(Posix::ErrorText(errno));
+    if (S_ISDIR(status.st_mode)) return refuse(Posix::ErrorText(EISDIR));
+    if (!S_ISREG(status.st_mode)) return refuse("The path names no regular file.");
+    if (static_cast<std::uint64_t>(status.st_size) > MaxReadableFileSize) return refuse(TooLargeText());
     std::string content;
-    if (S_ISREG(status.st_mode)) content.reserve(static_cast<std::size_t>(status.st_size));
+    content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = read(input.get(), buffer, sizeof buffer);
         if (count == 0) return content;
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) return refuse(Posix::ErrorText(errno));
         if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
+        // A file that grows while it is read is bounded all the same.
+        if (content.size() > MaxReadableFileSize) return refuse(TooLargeText());
     }
 }
 

@@ -1,11 +1,15 @@
 #include "platform/host.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
+#include "platform/posix/home_folder.h"
 
 namespace Platform {
 namespace {
@@ -14,22 +18,58 @@ namespace fs = std::filesystem;
 
 bool IsWindowsPath(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
 
-// CORVANE_HOME may name the folder either way: as a host folder, or as a
-// Windows path for a prefix that already maps it.
-std::string HomeFolder(const std::string& home) {
-    if (IsWindowsPath(home)) return ExcludeTrailingBackslash(AbsolutePath(home));
+// The superuser passes access() on any folder; the permission bits still tell
+// an installed copy's folder from one the user owns.
+bool UserMayWrite(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || access(folder.c_str(), W_OK) != 0) return false;
+    const mode_t bit = status.st_uid == geteuid() ? S_IWUSR : status.st_gid == getegid() ? S_IWGRP : S_IWOTH;
+    return (status.st_mode & bit) != 0;
+}
+
+fs::path RunningExecutable() {
     std::error_code error;
-    return ExcludeTrailingBackslash(FromHostPath(fs::absolute(home, error)));
+    return fs::read_symlink("/proc/self/exe", error);
+}
+
+// The host folder the program's files live in, when CORVANE_HOME names none
+// or names it as a host folder; empty for a Windows path.
+fs::path HostHomeFolder(const std::string& home) {
+    std::error_code error;
+    if (home.empty()) return Posix::HomeFolderFor(RunningExecutable().parent_path());
+    if (IsWindowsPath(home)) return {};
+    return fs::absolute(home, error);
 }
 
 }  // namespace
 
+namespace Posix {
+
+fs::path HomeFolderFor(const fs::path& executableFolder) {
+    if (UserMayWrite(executableFolder)) return executableFolder;
+    const std::string data = EnvironmentVariable("XDG_DATA_HOME");
+    const fs::path base = !data.empty() && fs::path(data).is_absolute()
+                              ? fs::path(data)
+                              : fs::path(EnvironmentVariable("HOME")) / ".local" / "share";
+    return base / "Quillfen" / "Corvane";
+}
+
+}  // namespace Posix
+
 std::string ExecutablePath() {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     const std::string home = EnvironmentVariable("CORVANE_HOME");
-    if (home.empty()) return FromHostPath(executable);
-    return HomeFolder(home) + "\\" + executable.filename().string();
+    const std::string name = RunningExecutable().filename().string();
+    if (IsWindowsPath(home)) return ExcludeTrailingBackslash(AbsolutePath(home)) + "\\" + name;
+    return ExcludeTrailingBackslash(FromHostPath(HostHomeFolder(home))) + "\\" + name;
+}
+
+std::string HomeFolderProblem() {
+    if (RootExists(ExecutablePath())) return {};
+    const std::string home = EnvironmentVariable("CORVANE_HOME");
+    const std::string folder = IsWindowsPath(home) ? home : HostHomeFolder(home).string();
+    return "Corvane cannot reach its own folder through a drive letter:\n\n    " + folder +
+           "\n\nSet CORVANE_DRIVES so that one of its drives holds this folder, or set CORVANE_HOME to a folder on "
+           "one of its drives.";
 }
 
 std::string EnvironmentVariable(const char* name) {

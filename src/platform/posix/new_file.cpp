@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/posix/atomic_file.h"
+#include "platform/temporary_name.h"
 
 namespace Platform {
 
@@ -15,7 +16,8 @@ FileResult CreateNewHostFile(const std::filesystem::path& file, std::string_view
     // never readable by others, not even while it is being written.
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     std::filesystem::path temporary;
-    const int descriptor = Posix::CreateTemporaryFile(folder, temporary, mode);
+    const int descriptor =
+        Posix::CreateTemporaryFile(folder, TemporaryPrefix(file.filename().string()), temporary, mode);
     if (descriptor < 0) return FileResult::Failure(Posix::ErrorText(errno));
     bool written = Posix::WriteAll(descriptor, bytes.data(), bytes.size()) && fsync(descriptor) == 0;
     int error = errno;

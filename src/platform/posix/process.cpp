@@ -48,9 +48,12 @@ FileResult SpawnDetached(const std::string& executable, const std::vector<std::s
     if (child == 0) {
         close(report[0]);
         setsid();
-        if (fork() != 0) _exit(0);
+        const pid_t grandchild = fork();
+        if (grandchild > 0) _exit(0);
         int error = 0;
-        if (!hostFolder.empty() && chdir(hostFolder.c_str()) != 0) {
+        if (grandchild < 0) {
+            error = errno;  // the program was never started
+        } else if (!hostFolder.empty() && chdir(hostFolder.c_str()) != 0) {
             error = errno;
         } else {
             execv(executable.c_str(), arguments.data());

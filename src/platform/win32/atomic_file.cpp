@@ -4,6 +4,7 @@
 #include <atomic>
 #include <limits>
 
+#include "platform/temporary_name.h"
 #include "platform/win32/handle.h"
 #include "platform/win32/wide_text.h"
 
@@ -18,6 +19,20 @@ constexpr DWORD SettableAttributes = CarriedAttributes | FILE_ATTRIBUTE_READONLY
 std::wstring FolderOf(const std::wstring& path) {
     const std::size_t separator = path.find_last_of(L"\\/");
     return separator == std::wstring::npos ? std::wstring(L".") : path.substr(0, separator);
+}
+
+// Removes the temporary files of this target whose process has ended. One
+// that a running process is still writing is open without delete sharing, so
+// deleting it fails and it stays.
+void RemoveAbandonedTemporaries(const std::wstring& folder, const std::string& prefix) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((folder + L"\\" + Wide(prefix) + L"*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::optional<std::uint64_t> owner = TemporaryOwner(Narrow(found.cFileName), prefix);
+        if (owner && *owner != GetCurrentProcessId()) DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 }
 
 // A symbolic link is followed so that the file it points to gets the content
@@ -54,11 +69,11 @@ std::wstring ExistingSpelling(const std::wstring& file) {
 
 // The temporary file's name is short, hidden and unique to this process, so
 // that it fits any file-name limit and a left-over one is easy to recognise.
-HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& created, SECURITY_ATTRIBUTES* security) {
+HANDLE CreateTemporaryFile(const std::wstring& folder, const std::string& prefix, std::wstring& created,
+                           SECURITY_ATTRIBUTES* security) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        created = folder + L"\\.corvane-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                  std::to_wstring(counter++) + L".tmp";
+        created = folder + L"\\" + Wide(TemporaryName(prefix, GetCurrentProcessId(), counter++));
         const HANDLE file = CreateFileW(created.c_str(), GENERIC_WRITE, 0, security, CREATE_NEW,
                                         FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
@@ -88,8 +103,11 @@ FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attr
     const std::wstring file = replacing ? ExistingSpelling(pointedTo) : pointedTo;
     if (!attributes) attributes = replacing ? old.dwFileAttributes & CarriedAttributes : 0;
 
+    const std::wstring folder = FolderOf(file);
+    const std::string prefix = TemporaryPrefix(Narrow(file.substr(file.find_last_of(L'\\') + 1)));
+    RemoveAbandonedTemporaries(folder, prefix);
     std::wstring temporary;
-    Handle output(CreateTemporaryFile(FolderOf(file), temporary, nullptr));
+    Handle output(CreateTemporaryFile(folder, prefix, temporary, nullptr));
     if (!output.valid()) return FileResult::Failure(LastErrorText());
     bool written = fill(output.get()) && (!replacing || SetFileTime(output.get(), &old.ftCreationTime, nullptr, nullptr)) &&
                    FlushFileBuffers(output.get());

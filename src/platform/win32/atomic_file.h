@@ -28,9 +28,12 @@ FileResult ReplaceHostFile(const std::wstring& target, std::optional<DWORD> attr
                            const std::function<bool(HANDLE file)>& fill);
 
 // Creates a new, empty, hidden temporary file in folder with the given
-// security (nullptr: inherited from the folder), names it in created and
-// returns its handle; INVALID_HANDLE_VALUE with the last error set on failure.
-HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& created, SECURITY_ATTRIBUTES* security);
+// security (nullptr: inherited from the folder), named from prefix
+// (TemporaryPrefix of the target's name) and this process, names it in
+// created and returns its handle; INVALID_HANDLE_VALUE with the last error set
+// on failure.
+HANDLE CreateTemporaryFile(const std::wstring& folder, const std::string& prefix, std::wstring& created,
+                           SECURITY_ATTRIBUTES* security);
 
 // Writes all of bytes to the file; false with the last error set on failure.
 bool WriteAll(HANDLE file, const char* bytes, std::size_t size);

@@ -148,26 +148,39 @@ FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
     if (!input.valid() || !GetFileInformationByHandle(input.get(), &information))
         return FileResult::Failure(LastErrorText());
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FileResult::Failure(ErrorText(ERROR_ACCESS_DENIED));
+    if (const DWORD old = GetFileAttributesW(to.api.c_str());
+        old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY) && !(old & FILE_ATTRIBUTE_DIRECTORY))
+        SetFileAttributesW(to.api.c_str(), old & ~FILE_ATTRIBUTE_READONLY);
     // The source is closed before the copy is put in place, which may be over the source itself.
-    return Win32::ReplaceHostFile(to.api, information.dwFileAttributes, [&](HANDLE output) {
+    return Win32::ReplaceHostFile(to.api, information.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY, [&](HANDLE output) {
         return ReadAll(input.get(), [&](const char* bytes, DWORD count) { return Win32::WriteAll(output, bytes, count); }) &&
                input.Close();
     });
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view path) {
+std::optional<std::string> ReadWholeFile(std::string_view path, std::string* reason) {
+    const auto refuse = [&](std::string why) -> std::optional<std::string> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
     const HostPath resolved = Resolve(path);
-    if (!resolved.usable()) return std::nullopt;
+    if (!resolved.usable()) return refuse(resolved.problem);
     const Handle input(OpenForReading(resolved.api));
+    if (!input.valid()) return refuse(LastErrorText());
+    // A pipe or a device would be waited on or read without end.
+    if (GetFileType(input.get()) != FILE_TYPE_DISK) return refuse("The path names no regular file.");
     LARGE_INTEGER size{};
-    if (!input.valid() || !GetFileSizeEx(input.get(), &size)) return std::nullopt;
+    if (!GetFileSizeEx(input.get(), &size)) return refuse(LastErrorText());
+    const std::string tooLarge = "The file is larger than " + std::to_string(MaxReadableFileSize >> 20) + " MB.";
+    if (static_cast<std::uint64_t>(size.QuadPart) > MaxReadableFileSize) return refuse(tooLarge);
     std::string content;
     content.reserve(static_cast<std::size_t>(size.QuadPart));
     const bool read = ReadAll(input.get(), [&](const char* bytes, DWORD count) {
         content.append(bytes, count);
-        return true;
+        return content.size() <= MaxReadableFileSize;
     });
-    if (!read) return std::nullopt;
+    if (content.size() > MaxReadableFileSize) return refuse(tooLarge);
+    if (!read) return refuse(LastErrorText());
     return content;
 }
 

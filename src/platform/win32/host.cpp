@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/drive_map.h"
+#include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "platform/win32/wide_text.h"
 
@@ -31,6 +32,13 @@ std::string ExecutablePath() {
     const std::string home = EnvironmentVariable("CORVANE_HOME");
     if (home.empty()) return executable;
     return ExcludeTrailingBackslash(FromHostPath(Win32::Wide(home))) + "\\" + ExtractFileName(executable);
+}
+
+std::string HomeFolderProblem() {
+    const std::string executable = ExecutablePath();
+    if (RootExists(executable)) return {};
+    return "Corvane cannot reach its own folder through a drive letter:\n\n    " + ExtractFileDir(executable) +
+           "\n\nSet CORVANE_HOME to a folder on one of the computer's drives.";
 }
 
 std::string EnvironmentVariable(const char* name) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/temporary_name.h"
 #include "platform/win32/atomic_file.h"
 #include "platform/win32/handle.h"
 #include "platform/win32/wide_text.h"
@@ -53,7 +54,8 @@ FileResult CreateNewHostFile(const std::filesystem::path& file, std::string_view
     const std::wstring target = file.wstring();
     const std::wstring folder = file.has_parent_path() ? file.parent_path().wstring() : L".";
     std::wstring temporary;
-    Win32::Handle output(Win32::CreateTemporaryFile(folder, temporary, descriptor ? &security : nullptr));
+    const std::string prefix = TemporaryPrefix(Win32::Narrow(file.filename().wstring()));
+    Win32::Handle output(Win32::CreateTemporaryFile(folder, prefix, temporary, descriptor ? &security : nullptr));
     if (!output.valid()) return FileResult::Failure(Win32::LastErrorText());
     bool written = Win32::WriteAll(output.get(), bytes.data(), bytes.size()) && FlushFileBuffers(output.get());
     DWORD error = written ? ERROR_SUCCESS : GetLastError();

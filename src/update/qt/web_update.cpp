@@ -20,6 +20,7 @@ namespace {
 // Why the component itself stopped a transfer; set on the reply before it is aborted.
 constexpr const char* RefusalProperty = "corvaneRefusal";
 const QString InsecureRedirect = "The server redirected to an address that does not use HTTPS.";
+const QString TooMuchInformation = "The server sent more than an update information file holds.";
 
 bool IsHttps(const QUrl& url) { return url.isValid() && url.scheme() == "https"; }
 
@@ -153,8 +154,16 @@ TWebUpdate::Fetched TWebUpdate::FetchSmallFile(const QUrl& url, const QSslConfig
     if (!IsHttps(url)) return {{}, "The address does not use HTTPS."};
     std::unique_ptr<QNetworkReply, LaterDeleter> reply(Get(url, tls));
     connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(), [reply = reply.get()](qint64 received, qint64) {
-        if (received > MaxInformationSize) Refuse(reply, "The server sent more than an update information file holds.");
+        if (received > MaxInformationSize) Refuse(reply, TooMuchInformation);
     });
+    // A server that trickles bytes never trips the transfer timeout; the
+    // whole fetch has a limit of its own.
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, reply.get(), [reply = reply.get()] {
+        Refuse(reply, "The server did not send the update information in time.");
+    });
+    limit.start(checkTimeLimitMs_);
     // The window stays responsive while the server is asked.
     QEventLoop wait;
     connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
@@ -164,7 +173,10 @@ TWebUpdate::Fetched TWebUpdate::FetchSmallFile(const QUrl& url, const QSslConfig
         reply->abort();
         return {{}, problem};
     }
-    return {reply->readAll(), {}};
+    QByteArray bytes = reply->read(MaxInformationSize + 1);
+    // The progress signal may come after the last bytes: the limit holds all the same.
+    if (bytes.size() > MaxInformationSize) return {{}, TooMuchInformation};
+    return {std::move(bytes), {}};
 }
 
 // --- The run -----------------------------------------------------------------
@@ -247,7 +259,8 @@ void TWebUpdate::FinishDownload() {
     EndRun(std::nullopt);
 }
 
-void TWebUpdate::EndRun(const std::optional<App::UpdateFailure>& failure) {
+// failure is taken by value: it may be the run's own refusal, which StopTransfer destroys.
+void TWebUpdate::EndRun(std::optional<App::UpdateFailure> failure) {
     if (failure) {
         StopTransfer();
         emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);

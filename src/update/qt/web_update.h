@@ -48,6 +48,9 @@ public:
     static constexpr int CancelQueryIntervalMs = 200;
     // The update information and its signature are small; more is refused.
     static constexpr qint64 MaxInformationSize = 1024 * 1024;
+    // The most a fetch of the update information or its signature may take,
+    // however steadily the server sends.
+    static constexpr int CheckTimeLimitMs = 60000;
 
     explicit TWebUpdate(QObject* parent = nullptr);
     // Stops a run without signals and deletes its folder.
@@ -62,6 +65,8 @@ public:
     // False in a build that trusts no key (the default is the built-in ones):
     // no update information could be verified.
     bool HasTrustedKeys() const { return !trustedKeys_.empty(); }
+    // Replaces CheckTimeLimitMs (tests).
+    void SetCheckTimeLimit(int milliseconds) { checkTimeLimitMs_ = milliseconds; }
 
     // Reads and verifies the update information, letting the event loop run
     // while it waits. True when it offers a newer version than the running
@@ -105,7 +110,7 @@ private:
     void QueryCancel();
     std::optional<App::UpdateFailure> Store(const QByteArray& bytes);
     void FinishDownload();
-    void EndRun(const std::optional<App::UpdateFailure>& failure);
+    void EndRun(std::optional<App::UpdateFailure> failure);
     void StartSetup(Run& run);
     void StopTransfer();
 
@@ -119,6 +124,7 @@ private:
     std::optional<App::UpdateInfo> offered_;
     std::unique_ptr<Run> run_;
     QTimer cancelQuery_;
+    int checkTimeLimitMs_ = CheckTimeLimitMs;
 };
 
 }  // namespace Gui

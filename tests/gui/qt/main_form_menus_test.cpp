@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 std::string SavedProject(const std::string& name) {
     App::ProjectParms project;
     project.Details = {name, 0, "D:\\" + name};
-    return App::ProjectManager().SaveProject(project);
+    return App::ProjectManager().SaveProject(project).path;
 }
 
 class MainWindowMenus : public MainWindowTest {

@@ -339,7 +339,7 @@ TEST_F(MainWindow, NewProjectAsksAboutChangesAndShowsTheDefaults) {
 TEST_F(MainWindow, OpenProjectStartsInTheProjectFolderAndRemembersTheChosenFile) {
     App::ProjectParms other;
     other.Details = {"Other", 11, "D:\\Other"};
-    const std::string path = App::ProjectManager().SaveProject(other);
+    const std::string path = App::ProjectManager().SaveProject(other).path;
     Open();
     QString startFolder;
     Testing::WhenModalDialogShows([&startFolder, path](QWidget* dialog) {

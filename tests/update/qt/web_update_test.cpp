@@ -352,6 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
                        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(1000).put('X');
                    },
                    "\"corvane_setup.exe\" does not match the published checksum and was deleted, error code 5"},
+        // The refusal's text outlives the run it ended (the sanitizer leg reads it).
+        RefusedRun{"MoreThanTheSignedSize",
+                   [](const WebUpdateTest&) {
+                       const auto file = Server().Root() / (Folder.substr(1) + "corvane_setup.exe");
+                       std::ofstream(file, std::ios::binary | std::ios::app) << std::string(200000, 'X');
+                   },
+                   "The downloaded \"corvane_setup.exe\" does not have the published size and was deleted"},
         RefusedRun{"TruncatedDownload",
                    [](const WebUpdateTest&) {
                        Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"truncate\": 100000}}");

@@ -1,0 +1,14 @@
+#pragma once
+// Where Corvane keeps its own files on POSIX hosts when no CORVANE_HOME names
+// the folder.
+
+#include <filesystem>
+
+namespace Platform::Posix {
+
+// executableFolder when the user may write there (a portable or build-tree
+// copy); otherwise the user's data folder, $XDG_DATA_HOME/Quillfen/Corvane or
+// $HOME/.local/share/Quillfen/Corvane. Pure choice: nothing is created.
+std::filesystem::path HomeFolderFor(const std::filesystem::path& executableFolder);
+
+}  // namespace Platform::Posix

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "gui/qt/window_caption.h"
 #include "gui/qt/window_placement.h"
 #include "utils/product_links.h"
 #include "utils/shell.h"
@@ -57,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* owner, const App::AboutInfo& info, const std::stri
       copyright_(new QLabel),
       okButton_(new QPushButton(tr("OK"))) {
     const Utils::VersionInfo versionInfo;
-    setWindowTitle(Text(caption));
+    SetWindowCaption(*this, Text(caption));
     setFont(QFont("Tahoma", FontPointSize));
     version_->setText(Text(versionInfo.ProductVersion()));
     copyright_->setText(QString::fromUtf8("Copyright © ") + Text(versionInfo.LegalText()));

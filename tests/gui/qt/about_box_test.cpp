@@ -21,7 +21,7 @@ protected:
 
 TEST_F(AboutBox, ShowsProductVersionBuildDateAndCopyright) {
     const Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "Quillfen - Corvane - 1.25");
-    EXPECT_EQ(box.windowTitle(), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(Testing::ShownTitle(box), "Quillfen - Corvane - 1.25");
     EXPECT_EQ(box.Title()->text(), "Corvane");
     EXPECT_TRUE(box.Title()->font().bold());
     EXPECT_EQ(box.Version()->text(), "1.25");
@@ -71,8 +71,7 @@ TEST_F(AboutBox, ClickedLinksOpenTheWebSiteAndANewMailToSupport) {
 }
 
 TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
-    bool okFocused = false, onTop = false, closeButton = true;
-    QString caption;
+    bool okFocused = false, onTop = false, closeButton = true, noTitle = false;
     Testing::WhenModalDialogShows([&](QWidget* dialog) {
         auto* box = qobject_cast<Gui::TAboutBox*>(dialog);
         ASSERT_NE(box, nullptr);
@@ -80,7 +79,7 @@ TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
         okFocused = box->focusWidget() == box->OKButton();
         onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
         closeButton = box->windowFlags() & Qt::WindowCloseButtonHint;
-        caption = box->windowTitle();
+        noTitle = Testing::ShowsNoTitle(*box);
         box->OKButton()->click();
     });
     Gui::ShowAboutBox("", {"Corvane", November12th2020});
@@ -88,7 +87,7 @@ TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
     EXPECT_TRUE(okFocused);
     EXPECT_TRUE(onTop);
     EXPECT_FALSE(closeButton);
-    EXPECT_EQ(caption, "");
+    EXPECT_TRUE(noTitle) << "an empty caption";
 }
 
 }  // namespace

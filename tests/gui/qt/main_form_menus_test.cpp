@@ -1,6 +1,7 @@
 // The main window's menus: recent projects, the help menu, the launch
 // buttons' drop-down menu and the standard shortcuts.
 
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -96,8 +97,11 @@ TEST_F(MainWindowMenus, TheHelpMenuOffersReleaseNotesUpdatesAndAbout) {
     EXPECT_EQ(items, (Strings{"Release Notes", "-", "Check For Updates", "About"}));
 
     form->HelpMenu()->actions().at(3)->trigger();
-    ASSERT_EQ(forms.AboutBoxes().size(), 1u);
-    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Corvane");
+    QTest::mouseClick(form->LaunchButtons()->LayoutButton(), Qt::LeftButton);
+    form->HelpMenu()->actions().at(3)->trigger();
+    ASSERT_EQ(forms.AboutBoxes().size(), 2u);
+    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Quillfen - Corvane - 1.25") << "the caption, without the marker";
+    EXPECT_EQ(forms.AboutBoxes()[1].Caption, "") << "from the slim view";
 
     form->HelpMenu()->actions().at(0)->trigger();
     ASSERT_EQ(messages.Messages().size(), 1u);

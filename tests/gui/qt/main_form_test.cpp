@@ -350,6 +350,19 @@ TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
     }
 }
 
+TEST_F(MainWindow, TheTitleMarksUnsavedChangesUntilTheProjectIsSaved) {
+    const QString title = "Quillfen - Corvane - 1.25";
+    Open();
+    for (int page : {1, 2, 0}) SelectPage(page);
+    EXPECT_EQ(Testing::ShownTitle(*form), title) << "showing pages changes nothing";
+    TypeIntoCell(0, "Marked");
+    EXPECT_EQ(Testing::ShownTitle(*form), title + "*");
+    form->SaveProjectAction()->trigger();
+    EXPECT_EQ(Testing::ShownTitle(*form), title);
+    form->NewProjectAction()->trigger();
+    EXPECT_EQ(Testing::ShownTitle(*form), title + "*") << "a new project is not saved yet";
+}
+
 TEST_F(MainWindow, SaveTakesTheValueStillBeingTyped) {
     Open();
     OpenEditor(0);

@@ -14,6 +14,7 @@
 #include <clocale>
 
 #include "app/settings.h"
+#include "gui/desktop_open.h"
 #include "gui/main_form_controller.h"
 #include "gui/main_form_layout.h"
 #include "gui/option_pages.h"
@@ -27,7 +28,6 @@
 #include "gui/qt/window_placement.h"
 #include "utils/application.h"
 #include "utils/product_links.h"
-#include "utils/shell.h"
 
 namespace Gui {
 namespace {
@@ -174,7 +174,7 @@ void TMainForm::ConnectControls() {
     connect(optionsModel_, &OptionGridModel::cellEdited, this, &TMainForm::ApplyOptionEdit);
     connect(createProjectButton_, &QPushButton::clicked, this, &TMainForm::CreateProjectFiles);
     connect(websiteLabel_, &QLabel::linkActivated, this,
-            [](const QString& address) { Utils::ShellOpen(address.toStdString()); });
+            [](const QString& address) { OpenWithDesktop(address.toStdString()); });
 
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(newProjectAction_, &QAction::triggered, this, &TMainForm::NewProject);

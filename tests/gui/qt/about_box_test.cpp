@@ -7,6 +7,7 @@
 
 #include "gui/qt/qt_view_test.h"
 #include "support/fake_handlers.h"
+#include "support/scripted_presenter.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -68,6 +69,18 @@ TEST_F(AboutBox, ClickedLinksOpenTheWebSiteAndANewMailToSupport) {
     const auto mail = handlers.WaitForRecord("xdg-open");
     ASSERT_TRUE(mail.has_value());
     EXPECT_NE(mail->find("[mailto:support@quillfen.example]"), std::string::npos) << *mail;
+}
+
+TEST_F(AboutBox, ALinkTheDesktopCannotOpenIsReported) {
+    Testing::Sandbox sandbox;
+    const Testing::FakeHandlers handlers(sandbox);
+    handlers.Remove("xdg-open");
+    Testing::ScriptedPresenter messages;
+    Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "");
+    emit box.WebLink()->linkActivated("https://www.quillfen.example");
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    https://www.quillfen.example\n\n"));
 }
 
 TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {

@@ -4,6 +4,7 @@
 
 #include "app/window_parms.h"
 
+class QRect;
 class QWidget;
 
 namespace Gui {
@@ -29,6 +30,11 @@ void CentreOnScreen(QWidget* form);
 // Moves form so that it is centred on the main window (on the screen when
 // there is none).
 void CentreOnMainForm(QWidget* form);
+
+// Moves form just below area (desktop coordinates), or just above it when the
+// work area of area's screen ends first, so that form does not hide it; form
+// stays on that work area.
+void PlaceClearOf(QWidget* form, const QRect& area);
 
 // Moves form to (dx, dy) from the main window's top left corner; (0, 0) means
 // the standard offset of 20 right and 60 down. The main window is the

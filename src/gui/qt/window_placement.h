@@ -15,7 +15,9 @@ window_parms_struct CaptureWindowPlacement(const QWidget* form);
 
 // Sets form's top, left, height, width, state and visibility from placement;
 // when the window then lies on no monitor (a monitor that is gone), from
-// fallback instead. Nothing happens without a form.
+// fallback instead. Nothing happens without a form. Apply it before the
+// window first shows: a window manager frames a new window later, and until
+// then Qt cannot tell the frame's position from the client area's.
 void ApplyWindowPlacement(QWidget* form, const window_parms_struct& placement, const window_parms_struct& fallback);
 
 // True when the window's rectangle overlaps at least one monitor.

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# The desktop program as a person meets it: started without arguments under a
-# real X server, its main window shows; a screenshot of it is kept; Exit
-# (Ctrl+Q) closes it, the program ends with status 0 and has written its
-# window settings. CORVANE_BINARY names another build of the program,
-# CORVANE_SCREENSHOT where the screenshot goes.
+# The desktop program as a person meets it, under a real X server with a
+# window manager (openbox), which frames windows as a desktop does:
+# - the main window's placement tests run there;
+# - started without arguments, the main window shows with the application
+#   title; a screenshot of it is kept; Exit (Ctrl+Q) closes it, the program
+#   ends with status 0 and has written its window settings;
+# - moved by the user and then started and closed ten times, the window opens
+#   where it was put every time;
+# - in the slim view the window shows no title.
+# CORVANE_BINARY names another build of the program, CORVANE_PLACEMENT_TEST
+# its main window placement test, CORVANE_SCREENSHOT where the screenshot goes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 binary=$(realpath "${CORVANE_BINARY:-build/src/corvane}")
+placement_test=$(realpath "${CORVANE_PLACEMENT_TEST:-build/tests/gui_qt_main_form_settings_test}")
 screenshot=$(realpath -m "${CORVANE_SCREENSHOT:-build/desktop-smoke/main-window.png}")
 
-packages=(xvfb xauth x11-utils xdotool imagemagick)
+packages=(xvfb xauth x11-utils xdotool imagemagick openbox)
 source scripts/lib.sh
 install_missing "${packages[@]}"
 
@@ -19,35 +26,72 @@ mkdir -p "$sandbox/C/Corvane" "$sandbox/D" "$(dirname "$screenshot")"
 export CORVANE_DRIVES="C=$sandbox/C;D=$sandbox/D"
 export CORVANE_HOME="$sandbox/C/Corvane"
 export WINEPREFIX="$sandbox/wine"
+settings="$sandbox/C/Corvane/corvane.ini"
 
-# Runs inside the X server: start, find the window, photograph it, close it.
+# Runs inside the X server.
 session() {
-  local binary=$1 screenshot=$2
+  local binary=$1 placement_test=$2 screenshot=$3 settings=$4
   unset QT_QPA_PLATFORM
-  "$binary" &
-  local program=$!
-  local window
-  if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvane$' | head -n 1); then
-    echo "desktop: no main window appeared" >&2
-    kill "$program" 2>/dev/null || true
-    return 1
-  fi
-  sleep 1  # let the first paint finish
+  fail() { echo "desktop: $*" >&2; exit 1; }
+
+  openbox >/dev/null 2>&1 &
+  local wm=$!
+  trap 'kill $wm 2>/dev/null || true' EXIT
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+  QT_QPA_PLATFORM=xcb "$placement_test" >/dev/null 2>&1 ||
+    { QT_QPA_PLATFORM=xcb "$placement_test" 2>&1 | grep -E 'Failure|FAILED|Expected|Which is|Value of' >&2; fail "the main window placement tests failed under the window manager"; }
+
+  local program window
+  # Starts the program and waits for its main window, found by the search.
+  start() {
+    "$binary" &
+    program=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible "$@" | head -n 1) ||
+      { kill "$program" 2>/dev/null || true; fail "no main window ($*) appeared"; }
+    sleep 1  # let the first paint and the window manager finish
+  }
+  # Exit (Ctrl+Q); the program must end with status 0.
+  quit() {
+    xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+    timeout 30 tail --pid="$program" -f /dev/null || { kill "$program"; fail "the program did not end after Exit"; }
+    local status=0
+    wait "$program" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  }
+  client_corner() { xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { printf "%s ", $NF }'; }
+  stored_corner() { grep -E '^(Top|Left)=' "$settings" | sort | tr '\n' ' '; }
+
+  local title='^Quillfen - Corvane - 1\.25$'
+  start --name "$title"
   import -window "$window" "$screenshot"
-  xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
-  local status=0
-  timeout 30 tail --pid="$program" -f /dev/null || { echo "desktop: the program did not end after Exit" >&2; kill "$program"; return 1; }
-  wait "$program" || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "desktop: the program ended with status $status" >&2
-    return 1
-  fi
+  quit
+  grep -q '^\[MAIN WINDOW\]' "$settings" || fail "the window settings were not written on close"
+
+  start --name "$title"
+  xdotool windowmove --sync "$window" 200 150
+  sleep 0.5
+  local put
+  put=$(client_corner)
+  quit
+  local stored
+  stored=$(stored_corner)
+  for run in $(seq 10); do
+    start --name "$title"
+    [ "$(client_corner)" = "$put" ] || fail "start $run put the window at $(client_corner)instead of $put"
+    quit
+    [ "$(stored_corner)" = "$stored" ] || fail "start $run stored $(stored_corner)instead of $stored"
+  done
+
+  sed -i 's/^SlimView=0/SlimView=1/' "$settings"
+  start --class corvane
+  local name
+  name=$(xdotool getwindowname "$window")
+  [ -z "${name// /}" ] || fail "the slim window is titled '$name'"
+  quit
 }
 # xvfb-run is a POSIX shell script, which drops exported bash functions.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f session); session \"\$@\"" session "$binary" "$screenshot"
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f session); session \"\$@\"" session \
+  "$binary" "$placement_test" "$screenshot" "$settings"
 
-if ! grep -q '^\[MAIN WINDOW\]' "$sandbox/C/Corvane/corvane.ini"; then
-  echo "desktop: the window settings were not written on close" >&2
-  exit 1
-fi
-echo "desktop: main window shown, screenshot in $screenshot, closed cleanly"
+echo "desktop: placement tests passed, screenshot in $screenshot, ten restarts kept the window in place, closed cleanly"

@@ -1,9 +1,9 @@
 #include "gui/help_menu_mediator.h"
 
+#include "gui/desktop_open.h"
 #include "gui/message_boxes.h"
 #include "platform/file_system.h"
 #include "utils/application.h"
-#include "utils/shell.h"
 
 namespace Gui {
 
@@ -36,7 +36,7 @@ void HelpMenuMediator::BuildMenu(Items items) {
 void HelpMenuMediator::OpenProgramFile(const std::string& relativePath) {
     const std::string path = Utils::ExecutableFolder() + "\\" + relativePath;
     if (Platform::FileExists(path))
-        Utils::ShellOpen(path);
+        OpenWithDesktop(path);
     else
         ShowError("Unable to find file:\n\n" + path);
 }

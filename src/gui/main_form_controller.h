@@ -83,10 +83,12 @@ public:
     // project name (Draymor, Wenlow); none for Hollin or a nameless project.
     // Asks to save unsaved changes first. True when the program was started.
     bool LaunchProgram(int32_t programType);
+    // Documents and folders open with the desktop's handler; a missing one is
+    // warned about, one the desktop cannot open is reported as an error.
     void ViewUserManual(int32_t programType);
     void ViewReleaseNotes(int32_t programType);
     void OpenInstallationFolder(int32_t programType);
-    // Opens the project folder; nothing is checked or reported.
+    // Opens the project folder only when it is an existing folder.
     void OpenProjectFolder();
 
     // --- Other windows (main_form_controller_dialogs.cpp) -------------------

@@ -2,12 +2,12 @@
 // project files, starting them, and opening their documents and folders.
 
 #include "app/settings.h"
+#include "gui/desktop_open.h"
 #include "gui/main_form_controller.h"
 #include "gui/message_boxes.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "platform/process.h"
-#include "utils/shell.h"
 
 namespace Gui {
 namespace {
@@ -28,16 +28,23 @@ std::string BaseNameOf(const std::string& path) {
     return Platform::ChangeFileExt(Platform::ExtractFileName(path), "");
 }
 
-void ReportOpenFailure(const std::string& target, const Platform::FileResult& opened) {
-    if (!opened) ShowError("Unable to open:\n\n    " + target + "\n\n" + opened.reason);
-}
-
 void OpenDocument(const std::string& path) {
     if (!Platform::FileExists(path)) {
         ShowWarning("Unable to find file:\n\n" + path);
         return;
     }
-    ReportOpenFailure(path, Utils::ShellOpen(path));
+    OpenWithDesktop(path);
+}
+
+// Only an existing folder goes to the desktop: a project folder comes from a
+// project file that anyone may have written, and the desktop would as
+// readily start a program or open a web address named there.
+void OpenFolder(const std::string& folder) {
+    if (!Platform::FolderExists(folder)) {
+        ShowWarning("Unable to find folder:\n\n" + folder);
+        return;
+    }
+    OpenWithDesktop(folder);
 }
 
 }  // namespace
@@ -108,14 +115,15 @@ void MainFormController::ViewReleaseNotes(int32_t programType) {
 }
 
 void MainFormController::OpenInstallationFolder(int32_t programType) {
-    const std::string folder = App::Settings().ProgramFolder(programType);
-    if (!Platform::FolderExists(folder)) {
-        ShowWarning("Unable to find folder:\n\n" + folder);
-        return;
-    }
-    ReportOpenFailure(folder, Utils::ShellOpen(folder));
+    OpenFolder(App::Settings().ProgramFolder(programType));
 }
 
-void MainFormController::OpenProjectFolder() { Utils::ShellOpen(project_.Details.Folder); }
+void MainFormController::OpenProjectFolder() {
+    if (project_.Details.Folder.empty()) {
+        ShowWarning("Please specify a project folder.");
+        return;
+    }
+    OpenFolder(project_.Details.Folder);
+}
 
 }  // namespace Gui

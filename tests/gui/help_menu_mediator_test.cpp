@@ -90,6 +90,17 @@ TEST_F(HelpMenuFiles, AnExistingFileIsOpenedWithItsProgram) {
     EXPECT_TRUE(record->ends_with("[" + sandbox.Host("C:\\Corvane\\Corvane_Release.pdf").string() + "]\n")) << *record;
     EXPECT_TRUE(messages.Messages().empty());
 }
+
+TEST_F(HelpMenuFiles, AFileTheDesktopCannotOpenIsReported) {
+    Testing::FakeHandlers handlers(sandbox);
+    handlers.Remove("xdg-open");
+    sandbox.WriteFile("C:\\Corvane\\Corvane_Release.pdf", "%PDF");
+    menu.Choose("Release Notes");
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    C:\\Corvane\\Corvane_Release.pdf\n\n"))
+        << messages.Messages()[0].text;
+}
 #endif
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "gui/main_form_controller.h"
 #include "gui/main_form_fixture.h"
+#include "platform/file_system.h"
 #include "support/fake_handlers.h"
 
 namespace {
@@ -232,16 +233,48 @@ TEST_F(ProgramStarts, ADocumentThatCannotBeOpenedIsReported) {
         "Unable to open:\n\n    C:\\Quillfen\\Orvello\\Orvello_Release.pdf\n\n"));
 }
 
-TEST_F(ProgramStarts, TheProjectFolderOpensUncheckedAndUnreported) {
+TEST_F(ProgramStarts, TheProjectFolderOpensOnlyWhenItIsAnExistingFolder) {
+    sandbox.WriteFile("D:\\Survey\\notes.txt", "");
     MainFormController controller;
-    controller.SetProjectDetails({"P", 0, "D:\\Not Yet"});
+    controller.SetProjectDetails({"P", 0, "D:\\Survey"});
     controller.OpenProjectFolder();
     const auto record = handlers.WaitForRecord("xdg-open");
     ASSERT_TRUE(record);
-    EXPECT_TRUE(record->ends_with("\n[" + HostOf("D:\\Not Yet") + "]\n")) << *record;
-    controller.SetProjectDetails({"P", 0, ""});
-    controller.OpenProjectFolder();
+    EXPECT_TRUE(record->ends_with("\n[" + HostOf("D:\\Survey") + "]\n")) << *record;
     EXPECT_TRUE(messages.Messages().empty());
+    handlers.Forget("xdg-open");
+
+    const struct {
+        std::string folder;
+        std::string warning;
+    } refused[] = {
+        {"D:\\Not Yet", "Unable to find folder:\n\nD:\\Not Yet"},
+        {"D:\\Survey\\notes.txt", "Unable to find folder:\n\nD:\\Survey\\notes.txt"},
+        {"https://www.example.com/", "Unable to find folder:\n\nhttps://www.example.com/"},
+        {"", "Please specify a project folder."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.folder);
+        Testing::ScriptedPresenter scripted;
+        controller.SetProjectDetails({"P", 0, c.folder});
+        controller.OpenProjectFolder();
+        ASSERT_EQ(scripted.Messages().size(), 1u);
+        EXPECT_EQ(scripted.Messages()[0].kind, Gui::MessageKind::Warning);
+        EXPECT_EQ(scripted.Messages()[0].text, c.warning);
+    }
+    EXPECT_FALSE(handlers.Ran("xdg-open"));
+}
+
+TEST_F(ProgramStarts, AProjectFolderTheDesktopCannotOpenIsReported) {
+    Platform::CreateFolders("D:\\Survey");
+    handlers.Remove("xdg-open");
+    MainFormController controller;
+    controller.SetProjectDetails({"P", 0, "D:\\Survey"});
+    controller.OpenProjectFolder();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    D:\\Survey\n\n"))
+        << messages.Messages()[0].text;
 }
 
 #endif  // _WIN32

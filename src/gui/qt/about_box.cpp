@@ -10,9 +10,10 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "gui/desktop_open.h"
+#include "gui/qt/window_caption.h"
 #include "gui/qt/window_placement.h"
 #include "utils/product_links.h"
-#include "utils/shell.h"
 #include "utils/version_info.h"
 
 namespace Gui {
@@ -39,7 +40,7 @@ QLabel* LinkLabel(const QString& shown, const QString& target, const QString& hi
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(hint);
     QObject::connect(label, &QLabel::linkActivated,
-                     [](const QString& link) { Utils::ShellOpen(link.toStdString()); });
+                     [](const QString& link) { OpenWithDesktop(link.toStdString()); });
     return label;
 }
 
@@ -57,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* owner, const App::AboutInfo& info, const std::stri
       copyright_(new QLabel),
       okButton_(new QPushButton(tr("OK"))) {
     const Utils::VersionInfo versionInfo;
-    setWindowTitle(Text(caption));
+    SetWindowCaption(*this, Text(caption));
     setFont(QFont("Tahoma", FontPointSize));
     version_->setText(Text(versionInfo.ProductVersion()));
     copyright_->setText(QString::fromUtf8("Copyright © ") + Text(versionInfo.LegalText()));

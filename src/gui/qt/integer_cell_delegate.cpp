@@ -1,14 +1,20 @@
 #include "gui/qt/integer_cell_delegate.h"
 
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace Gui {
+namespace {
+
+const QRegularExpression WholeNumberDigits(QStringLiteral("[0-9]{0,9}"));
+
+}  // namespace
 
 QWidget* IntegerCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    // A number pad on touch keyboards; typing anything else stays possible.
-    edit->setInputMethodHints(Qt::ImhPreferNumbers);
+    edit->setValidator(new QRegularExpressionValidator(WholeNumberDigits, edit));
+    edit->setInputMethodHints(Qt::ImhDigitsOnly);
     return edit;
 }
 

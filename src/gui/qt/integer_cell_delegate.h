@@ -1,7 +1,8 @@
 #pragma once
-// The value cell of an Integer row: text, so that whatever is typed reaches
-// the page as typed and is read there as a whole number (blanks around it
-// dropped, 0 when it is none); the cell then shows the number.
+// The value cell of an Integer row: an editor that takes digits only, at most
+// nine of them, so that what the user sees is the number the page reads (an
+// emptied cell reads as 0). Letters would otherwise become 0 unseen, and ten
+// digits may not fit the whole number a page holds.
 
 #include <QStyledItemDelegate>
 

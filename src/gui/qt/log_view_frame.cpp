@@ -19,6 +19,7 @@
 #include "gui/qt/log_view_printer.h"
 #include "gui/qt/log_view_rich_text.h"
 #include "gui/qt/replace_dialog.h"
+#include "gui/qt/window_placement.h"
 
 namespace Gui {
 namespace {
@@ -53,7 +54,9 @@ bool SelectionHas(const QTextEdit& log, bool (*has)(const QTextCharFormat&)) {
 }
 
 // On when some of the selection lacks the style, off when all of it has it.
+// QTextEdit lets a program restyle a read-only text; the user may not.
 void ToggleStyle(QTextEdit& log, bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool)) {
+    if (log.isReadOnly()) return;
     QTextCharFormat change;
     set(change, !SelectionHas(log, has));
     log.mergeCurrentCharFormat(change);
@@ -217,7 +220,8 @@ void TLogViewFrame::CreateMenu() {
     popupMenu_->addAction(AddCommand(tr("Print"), &TLogViewFrame::Print));
     editingCommands_ = {replace, paste, open, save, saveAs};
 
-    AddCommand(tr("Find Next"), &TLogViewFrame::FindNext, QKeySequence(Qt::Key_F3));
+    // F3 finds again from the Find dialog too.
+    findDialog_->addAction(AddCommand(tr("Find Next"), &TLogViewFrame::FindNext, QKeySequence(Qt::Key_F3)));
     AddCommand(tr("Stop"), &TLogViewFrame::Escape, QKeySequence(Qt::Key_Escape));
     AddCommand(tr("Bold"), &TLogViewFrame::ToggleBold, QKeySequence(Qt::CTRL | Qt::Key_B));
     AddCommand(tr("Italic"), &TLogViewFrame::ToggleItalic, QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -292,25 +296,50 @@ void TLogViewFrame::UpdateStatus() {
 
 void TLogViewFrame::ShowFind() {
     replaceDialog_->hide();
-    findDialog_->show();
-    findDialog_->raise();
-    findDialog_->activateWindow();
+    ShowSearchDialog(*findDialog_);
 }
 
 void TLogViewFrame::FindNext() {
     if (findDialog_->Phrase().empty()) return ShowFind();
     controller_->Find({findDialog_->Phrase(), findDialog_->Options(), findDialog_->Direction()});
+    KeepClearOfSelection(*findDialog_);
 }
 
 void TLogViewFrame::FindFromReplaceDialog() {
     controller_->Find({replaceDialog_->Phrase(), replaceDialog_->Options(), SearchDirection::Down});
+    KeepClearOfSelection(*replaceDialog_);
 }
 
 void TLogViewFrame::ShowReplace() {
     findDialog_->hide();
-    replaceDialog_->show();
-    replaceDialog_->raise();
-    replaceDialog_->activateWindow();
+    ShowSearchDialog(*replaceDialog_);
+}
+
+void TLogViewFrame::ShowSearchDialog(QDialog& dialog) {
+    if (!dialog.isVisible()) {
+        dialog.adjustSize();
+        PlaceClearOf(&dialog, SelectionOnScreen());
+    }
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+// The selection (or the caret) in desktop coordinates.
+QRect TLogViewFrame::SelectionOnScreen() const {
+    const QTextCursor selection = log_->textCursor();
+    QTextCursor start = selection;
+    start.setPosition(selection.selectionStart());
+    QTextCursor end = selection;
+    end.setPosition(selection.selectionEnd());
+    const QRect area = log_->cursorRect(start).united(log_->cursorRect(end));
+    return {log_->viewport()->mapToGlobal(area.topLeft()), area.size()};
+}
+
+// A search dialog that would hide what it found moves aside.
+void TLogViewFrame::KeepClearOfSelection(QDialog& dialog) {
+    const QRect found = SelectionOnScreen();
+    if (dialog.isVisible() && dialog.frameGeometry().intersects(found)) PlaceClearOf(&dialog, found);
 }
 
 void TLogViewFrame::Replace() {

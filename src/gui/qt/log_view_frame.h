@@ -4,6 +4,11 @@
 // save and print on its pop-up menu and keys, and a status line with the
 // caret's line and column that stays hidden unless the owner shows it.
 //
+// The Find and Replace dialogs open beside the text, below the selection or
+// above it, and move aside when a match would fall under them; F3 finds again
+// from the Find dialog as from the text. Ctrl+B, Ctrl+I and Ctrl+U change
+// the style of an editable text only.
+//
 // The rules (search, replace, filter, files) are LogViewController's; this
 // frame shows the text, the menu and the dialogs, and forwards the commands.
 //
@@ -20,6 +25,7 @@
 #include "gui/log_view_controller.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -96,6 +102,10 @@ private:
     void ToggleItalic();
     void ToggleUnderline();
     void CloseSearchDialogs();
+    // Shown beside the text they search, not over it.
+    void ShowSearchDialog(QDialog& dialog);
+    void KeepClearOfSelection(QDialog& dialog);
+    QRect SelectionOnScreen() const;
     void AppendParagraph(const QString& text);
 
     QTextEdit* log_;

@@ -14,6 +14,7 @@
 #include <clocale>
 
 #include "app/settings.h"
+#include "gui/desktop_open.h"
 #include "gui/main_form_controller.h"
 #include "gui/main_form_layout.h"
 #include "gui/option_pages.h"
@@ -23,10 +24,10 @@
 #include "gui/qt/option_grid_view.h"
 #include "gui/qt/project_tree.h"
 #include "gui/qt/qt_menu_item.h"
+#include "gui/qt/window_caption.h"
 #include "gui/qt/window_placement.h"
 #include "utils/application.h"
 #include "utils/product_links.h"
-#include "utils/shell.h"
 
 namespace Gui {
 namespace {
@@ -57,7 +58,7 @@ TMainForm::TMainForm()
       optionsGrid_(new OptionGridView(optionsModel_, openDialog_)),
       statusText_(new QLabel) {
     setObjectName("MainForm");
-    setWindowTitle("Corvane");
+    ShowCaption(LayoutTextsOf(false).Caption);
     // Every real number Corvane writes relies on "." as the decimal separator,
     // whatever the user's locale says.
     std::setlocale(LC_NUMERIC, "C");
@@ -173,7 +174,7 @@ void TMainForm::ConnectControls() {
     connect(optionsModel_, &OptionGridModel::cellEdited, this, &TMainForm::ApplyOptionEdit);
     connect(createProjectButton_, &QPushButton::clicked, this, &TMainForm::CreateProjectFiles);
     connect(websiteLabel_, &QLabel::linkActivated, this,
-            [](const QString& address) { Utils::ShellOpen(address.toStdString()); });
+            [](const QString& address) { OpenWithDesktop(address.toStdString()); });
 
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(newProjectAction_, &QAction::triggered, this, &TMainForm::NewProject);
@@ -185,6 +186,7 @@ void TMainForm::ConnectControls() {
     connect(launchPanel_, &LaunchPanel::launchClicked, this, [this](int32_t programType) {
         FinishCellEdit();
         controller_->LaunchProgram(programType);
+        ShowModified();  // starting asks to save first
     });
     connect(launchPanel_, &LaunchPanel::dropDownOpened, this, &TMainForm::DropDownOpened);
     connect(launchPanel_->LayoutButton(), &QPushButton::clicked, this, [this] { SetLayout(!slimView_); });
@@ -236,6 +238,7 @@ void TMainForm::ShowOptionValues() {
         optionsModel_->ShowNotInUse();
     updating_ = false;
     UpdateStatusText();
+    ShowModified();
 }
 
 void TMainForm::CommitOptionPage() { CommitPageCells(*controller_, currentPage_, optionsModel_->Cells()); }
@@ -244,6 +247,14 @@ void TMainForm::ApplyOptionEdit() {
     if (updating_) return;
     CommitOptionPage();
     ShowOptionValues();
+}
+
+// The title's marker follows the project: set by a change, cleared by a save.
+void TMainForm::ShowModified() { setWindowModified(controller_->IsModified()); }
+
+// The slim view's empty caption has no room for the marker.
+void TMainForm::ShowCaption(const std::string& caption) {
+    SetWindowCaption(*this, caption.empty() ? QString() : QString::fromStdString(caption) + "[*]");
 }
 
 void TMainForm::UpdateStatusText() {
@@ -260,7 +271,7 @@ void TMainForm::SetLayout(bool slim) {
     layout()->activate();
     resize(slim ? launchPanel_->width() + SlimMargin : fullWidth_, height());
     slimView_ = slim;
-    setWindowTitle(QString::fromStdString(texts.Caption));
+    ShowCaption(texts.Caption);
     statusPrefix_ = texts.StatusPrefix;
     launchPanel_->LayoutButton()->setText(QString::fromStdString(texts.LayoutButton));
     UpdateStatusText();
@@ -288,6 +299,7 @@ void TMainForm::CreateProjectFiles() {
     controller_->CreateProjectFiles();
     // Only a project file that was saved belongs in the recent list.
     if (!controller_->IsModified()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    ShowModified();
 }
 
 void TMainForm::NewProject() {
@@ -313,6 +325,7 @@ void TMainForm::OpenProject() {
 void TMainForm::SaveProject() {
     FinishCellEdit();
     if (controller_->SaveProject()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    ShowModified();
 }
 
 void TMainForm::DropDownOpened(int32_t programType) {
@@ -343,15 +356,19 @@ void TMainForm::OnRecentProjectSelected(const std::string& path) {
 // The main window's help menu has no online services item.
 void TMainForm::OnOnlineServices() {}
 
-void TMainForm::OnAbout() { controller_->ShowAbout(windowTitle().toStdString()); }
+void TMainForm::OnAbout() { controller_->ShowAbout(LayoutTextsOf(slimView_).Caption); }
 
 void TMainForm::OnCheckForUpdates() { controller_->CheckForUpdates(); }
 
 // --- Showing and closing ----------------------------------------------------
 
-void TMainForm::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!restored_) RestoreFromSettings();
+// The placement is restored before the window first shows: once shown, the
+// window manager frames it later than Qt moves it, and a move in between
+// would put the client area where the frame was saved, a title bar higher
+// on every start.
+void TMainForm::setVisible(bool visible) {
+    if (visible && !restored_) RestoreFromSettings();
+    QMainWindow::setVisible(visible);
 }
 
 void TMainForm::RestoreFromSettings() {
@@ -359,9 +376,7 @@ void TMainForm::RestoreFromSettings() {
     const App::Settings settings;
     if (settings.HasMainWindowSettings()) {
         SetLayout(settings.SlimView());
-        window_parms_struct fallback = CaptureWindowPlacement(this);
-        fallback.state = 0;
-        fallback.visible = true;
+        const window_parms_struct fallback = CaptureWindowPlacement(this);
         const App::WindowPosition position = settings.MainWindowPosition();
         move(position.Left, position.Top);
         ApplyWindowPlacement(this, CaptureWindowPlacement(this), fallback);
@@ -373,7 +388,8 @@ void TMainForm::RestoreFromSettings() {
 
 void TMainForm::SaveToSettings() const {
     App::Settings settings;
-    settings.SetMainWindowPosition(y(), x());
+    const QPoint corner = frameGeometry().topLeft();
+    settings.SetMainWindowPosition(corner.y(), corner.x());
     settings.SetSlimView(slimView_);
     settings.SetRecentProjects(recentMenu_->GetRecentList());
 }

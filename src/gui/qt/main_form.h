@@ -7,9 +7,10 @@
 // the window. It listens to the recent-projects and help menus.
 //
 // The application creates the window, then pairs it with its controller
-// (CreateMainFormController) before showing it. When first shown it restores
-// its layout, position and recent projects from the settings; when destroyed
-// it destroys its controller and then writes them back.
+// (CreateMainFormController) before showing it. As it is first shown it
+// restores its layout, position and recent projects from the settings; when
+// destroyed it destroys its controller and then writes them back. The
+// position kept is that of the whole window, frame included.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -55,6 +56,8 @@ public:
 
     // Takes ownership of controller.
     void SetController(MainFormController* controller) override;
+    // The first showing restores the layout, position and recent projects first.
+    void setVisible(bool visible) override;
     // Shows the window and returns when it has closed. The application shows
     // the main window itself; this is for a caller that wants to wait for it.
     void ShowView() override;
@@ -71,6 +74,7 @@ public:
     void ApplyOptionEdit();
     void SetLayout(bool slim);
     void UpdateStatusText();
+    void ShowModified();
 
     void OnRecentProjectSelected(const std::string& path) override;
     void OnOnlineServices() override;
@@ -106,7 +110,6 @@ signals:
     void closed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -116,6 +119,7 @@ private:
     QWidget* BuildOptionsPanel();
     QWidget* BuildLowerPanel();
     void ConnectControls();
+    void ShowCaption(const std::string& caption);
     void RestoreFromSettings();
     void SaveToSettings() const;
 

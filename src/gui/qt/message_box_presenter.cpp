@@ -18,6 +18,15 @@ QMessageBox::Icon IconOf(MessageKind kind) {
     return QMessageBox::NoIcon;
 }
 
+Platform::MessageSound SoundOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Information: return Platform::MessageSound::Information;
+        case MessageKind::Warning: return Platform::MessageSound::Warning;
+        case MessageKind::Error: return Platform::MessageSound::Error;
+    }
+    return Platform::MessageSound::Information;
+}
+
 QMessageBox::StandardButton StandardButtonOf(int result) {
     switch (result) {
         case idCancel: return QMessageBox::Cancel;
@@ -103,7 +112,7 @@ int MessageBoxPresenter::Present(MessageKind kind, const std::string& text, int 
     }
 
     ArrowCursorWhileShown arrow;
-    QApplication::beep();
+    play_(SoundOf(kind));
     box.exec();
     if (box.Cancelled()) return idCancel;
     return box.clickedButton() ? ResultOf(box.standardButton(box.clickedButton())) : idOK;

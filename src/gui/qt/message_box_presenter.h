@@ -4,13 +4,24 @@
 // active window. Escape and the close box answer Cancel (2), whatever the
 // buttons; a wait cursor shown before the message returns after it.
 
+#include <functional>
+
 #include "gui/message_boxes.h"
+#include "platform/qt/message_sound.h"
 
 namespace Gui {
 
 class MessageBoxPresenter : public MessagePresenter {
 public:
+    using SoundPlayer = std::function<void(Platform::MessageSound)>;
+
+    // play makes the sound of each box just before it shows.
+    explicit MessageBoxPresenter(SoundPlayer play = Platform::PlayMessageSound) : play_(std::move(play)) {}
+
     int Present(MessageKind kind, const std::string& text, int buttons) override;
+
+private:
+    SoundPlayer play_;
 };
 
 }  // namespace Gui

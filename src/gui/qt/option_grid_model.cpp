@@ -1,11 +1,16 @@
 #include "gui/qt/option_grid_model.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
 
 namespace Gui {
+
+QFont OptionGridModel::LabelFont() {
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}
 
 void OptionGridModel::SetRows(const std::vector<OptionRow>& rows) {
     beginResetModel();
@@ -43,11 +48,7 @@ QVariant OptionGridModel::data(const QModelIndex& index, int role) const {
     const Row& row = rows_[index.row()];
     if (index.column() == LabelColumn) {
         if (role == Qt::DisplayRole) return row.Label;
-        if (role == Qt::FontRole) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
+        if (role == Qt::FontRole) return LabelFont();
         // Labels look like the fixed cells of a grid.
         if (role == Qt::BackgroundRole) return QGuiApplication::palette().button();
         return {};

@@ -6,6 +6,7 @@
 // fills are not.
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <vector>
 
 #include "gui/option_pages.h"
@@ -21,6 +22,9 @@ public:
     static constexpr int KindRole = Qt::UserRole + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
+
+    // Labels are bold.
+    static QFont LabelFont();
 
     // One row per option row, values empty.
     void SetRows(const std::vector<OptionRow>& rows);

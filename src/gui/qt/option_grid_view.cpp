@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
+#include <algorithm>
 
 #include "gui/qt/acquisition_system_delegate.h"
 #include "gui/qt/check_box_delegate.h"
@@ -56,17 +59,53 @@ void OptionGridView::CommitOpenEditor() {
     if (QWidget* editor = indexWidget(currentIndex())) commitData(editor);
 }
 
+// The delegate's text margin on both sides, and the grid line.
+int OptionGridView::LabelColumnWidthFor(const QString& label) const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    return QFontMetrics(OptionGridModel::LabelFont()).horizontalAdvance(label) + 2 * margin + gridLine;
+}
+
+// One width for every page, so that the values do not move as pages change.
+int OptionGridView::WidestLabelColumnWidth() const {
+    int widest = LabelColumnWidth;
+    for (int32_t page = ProjectPage; page < OptionPageCount; ++page)
+        for (const OptionRow& row : OptionRows(page))
+            widest = std::max(widest, LabelColumnWidthFor(QString::fromStdString(row.Label)));
+    return widest;
+}
+
+bool OptionGridView::IsCut(const QModelIndex& label) const {
+    return LabelColumnWidthFor(label.data().toString()) > columnWidth(OptionGridModel::LabelColumn);
+}
+
 void OptionGridView::SizeOptionColumns() {
-    setColumnWidth(OptionGridModel::LabelColumn, LabelColumnWidth);
-    setColumnWidth(OptionGridModel::ValueColumn, width() - LabelColumnWidth - ColumnMargin);
+    const int labels = std::min(WidestLabelColumnWidth(), std::max(LabelColumnWidth, width() / 2));
+    setColumnWidth(OptionGridModel::LabelColumn, labels);
+    setColumnWidth(OptionGridModel::ValueColumn, width() - labels - ColumnMargin);
+}
+
+bool OptionGridView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && index.column() == OptionGridModel::LabelColumn && IsCut(index))
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 // A drop-down list opens with the click that reaches its cell, not only with
-// a second click on a selected cell.
+// a second click on a selected cell; a path cell opens as it becomes current,
+// so that its browse button shows.
 bool OptionGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    const bool clickOnList = event && event->type() == QEvent::MouseButtonRelease &&
-                             KindOf(index) == ParamKind::AcquisitionSystem;
-    if (clickOnList && state() != EditingState) trigger = AllEditTriggers;
+    const std::optional<ParamKind> kind = KindOf(index);
+    const bool clickOnList =
+        event && event->type() == QEvent::MouseButtonRelease && kind == ParamKind::AcquisitionSystem;
+    const bool pathBecameCurrent =
+        trigger == CurrentChanged && (kind == ParamKind::Folder || kind == ParamKind::File);
+    if ((clickOnList || pathBecameCurrent) && state() != EditingState) trigger = AllEditTriggers;
     if (!QTableView::edit(index, trigger, event)) return false;
     if (clickOnList)
         if (auto* list = qobject_cast<QComboBox*>(indexWidget(index))) list->showPopup();

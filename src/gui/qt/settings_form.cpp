@@ -9,12 +9,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/desktop_open.h"
 #include "gui/qt/application_settings_frame.h"
 #include "gui/qt/options_folder_delegate.h"
 #include "gui/qt/single_line_validator.h"
 #include "gui/qt/window_placement.h"
 #include "utils/product_links.h"
-#include "utils/shell.h"
 
 namespace Gui {
 namespace {
@@ -76,7 +76,7 @@ QWidget* TSettingsForm::BuildProgramOptionsPanel() {
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(link, &QLabel::linkActivated, this,
-            [](const QString& address) { Utils::ShellOpen(address.toStdString()); });
+            [](const QString& address) { OpenWithDesktop(address.toStdString()); });
     BuildOptionsGrid();
 
     auto* layout = new QVBoxLayout(panel);

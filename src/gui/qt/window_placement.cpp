@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace Gui {
 namespace {
@@ -95,6 +97,20 @@ void CentreOnMainForm(QWidget* form) {
     QRect frame = form->frameGeometry();
     frame.moveCenter(main ? main->frameGeometry().center() : WorkArea().center());
     form->move(frame.topLeft());
+}
+
+// Before it first shows a window has no frame; its title bar is reckoned in.
+void PlaceClearOf(QWidget* form, const QRect& area) {
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    const QRect workArea = screen ? screen->availableGeometry() : WorkArea();
+    QSize size = form->frameGeometry().size();
+    if (size == form->size()) size.rheight() += form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form);
+    const int gap = area.height();
+    QPoint corner(area.left(), area.bottom() + 1 + gap);
+    if (corner.y() + size.height() > workArea.bottom() + 1) corner.setY(area.top() - gap - size.height());
+    corner.setX(std::clamp(corner.x(), workArea.left(), std::max(workArea.left(), workArea.right() + 1 - size.width())));
+    corner.setY(std::max(corner.y(), workArea.top()));
+    form->move(corner);
 }
 
 void PlaceNearMainForm(QWidget* form, int dx, int dy) {

@@ -4,6 +4,7 @@
 
 #include "app/window_parms.h"
 
+class QRect;
 class QWidget;
 
 namespace Gui {
@@ -14,7 +15,9 @@ window_parms_struct CaptureWindowPlacement(const QWidget* form);
 
 // Sets form's top, left, height, width, state and visibility from placement;
 // when the window then lies on no monitor (a monitor that is gone), from
-// fallback instead. Nothing happens without a form.
+// fallback instead. Nothing happens without a form. Apply it before the
+// window first shows: a window manager frames a new window later, and until
+// then Qt cannot tell the frame's position from the client area's.
 void ApplyWindowPlacement(QWidget* form, const window_parms_struct& placement, const window_parms_struct& fallback);
 
 // True when the window's rectangle overlaps at least one monitor.
@@ -29,6 +32,11 @@ void CentreOnScreen(QWidget* form);
 // Moves form so that it is centred on the main window (on the screen when
 // there is none).
 void CentreOnMainForm(QWidget* form);
+
+// Moves form just below area (desktop coordinates), or just above it when the
+// work area of area's screen ends first, so that form does not hide it; form
+// stays on that work area.
+void PlaceClearOf(QWidget* form, const QRect& area);
 
 // Moves form to (dx, dy) from the main window's top left corner; (0, 0) means
 // the standard offset of 20 right and 60 down. The main window is the

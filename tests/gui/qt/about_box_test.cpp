@@ -7,6 +7,7 @@
 
 #include "gui/qt/qt_view_test.h"
 #include "support/fake_handlers.h"
+#include "support/scripted_presenter.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
 
 TEST_F(AboutBox, ShowsProductVersionBuildDateAndCopyright) {
     const Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "Quillfen - Corvane - 1.25");
-    EXPECT_EQ(box.windowTitle(), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(Testing::ShownTitle(box), "Quillfen - Corvane - 1.25");
     EXPECT_EQ(box.Title()->text(), "Corvane");
     EXPECT_TRUE(box.Title()->font().bold());
     EXPECT_EQ(box.Version()->text(), "1.25");
@@ -72,9 +73,20 @@ TEST_F(AboutBox, ClickedLinksOpenTheWebSiteAndANewMailToSupport) {
 }
 #endif
 
+TEST_F(AboutBox, ALinkTheDesktopCannotOpenIsReported) {
+    Testing::Sandbox sandbox;
+    const Testing::FakeHandlers handlers(sandbox);
+    handlers.Remove("xdg-open");
+    Testing::ScriptedPresenter messages;
+    Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "");
+    emit box.WebLink()->linkActivated("https://www.quillfen.example");
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    https://www.quillfen.example\n\n"));
+}
+
 TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
-    bool okFocused = false, onTop = false, closeButton = true;
-    QString caption;
+    bool okFocused = false, onTop = false, closeButton = true, noTitle = false;
     Testing::WhenModalDialogShows([&](QWidget* dialog) {
         auto* box = qobject_cast<Gui::TAboutBox*>(dialog);
         ASSERT_NE(box, nullptr);
@@ -82,7 +94,7 @@ TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
         okFocused = box->focusWidget() == box->OKButton();
         onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
         closeButton = box->windowFlags() & Qt::WindowCloseButtonHint;
-        caption = box->windowTitle();
+        noTitle = Testing::ShowsNoTitle(*box);
         box->OKButton()->click();
     });
     Gui::ShowAboutBox("", {"Corvane", November12th2020});
@@ -90,7 +102,7 @@ TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
     EXPECT_TRUE(okFocused);
     EXPECT_TRUE(onTop);
     EXPECT_FALSE(closeButton);
-    EXPECT_EQ(caption, "");
+    EXPECT_TRUE(noTitle) << "an empty caption";
 }
 
 }  // namespace

@@ -254,6 +254,53 @@ TEST_F(LogViewFrameTest, FindsBothWaysFromTheFindDialogAndF3) {
     EXPECT_FALSE(find->isVisible());
 }
 
+TEST_F(LogViewFrameTest, F3FindsNextFromTheFindDialogToo) {
+    CreateFrame();
+    frame->Log()->setPlainText("match one\nmatch two");
+    Press(Qt::Key_F, Qt::ControlModifier);
+    auto* find = frame->findChild<Gui::TFindDialog*>();
+    ASSERT_TRUE(find && find->isVisible());
+    QApplication::setActiveWindow(find);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(find));
+    auto* phrase = Child<QLineEdit>(find, "phrase");
+    phrase->setText("match");
+    phrase->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), phrase);
+    QTest::keyClick(phrase, Qt::Key_F3);
+    EXPECT_EQ(Selection(), std::make_pair(0, 5));
+    QTest::keyClick(phrase, Qt::Key_F3);
+    EXPECT_EQ(Selection(), std::make_pair(10, 5));
+}
+
+TEST_F(LogViewFrameTest, TheFindDialogStaysClearOfTheTextItFinds) {
+    CreateFrame();
+    window->move(100, 100);
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line) lines << (line == 8 || line == 9 || line == 50 ? "needle here" : "hay");
+    frame->Log()->setPlainText(lines.join('\n'));
+    const auto selectionOnScreen = [this] {
+        QTextCursor start = frame->Log()->textCursor();
+        start.setPosition(start.selectionStart());
+        const QRect rect = frame->Log()->cursorRect(start).united(frame->Log()->cursorRect());
+        return QRect(frame->Log()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    auto* find = frame->findChild<Gui::TFindDialog*>();
+    ASSERT_NE(find, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        frame->Log()->moveCursor(QTextCursor::Start);
+        Press(Qt::Key_F, Qt::ControlModifier);
+        Child<QLineEdit>(find, "phrase")->setText("needle");
+        for (int match = 1; match <= 3; ++match) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", match " << match);
+            QTest::mouseClick(Child<QPushButton>(find, "findNext"), Qt::LeftButton);
+            ASSERT_EQ(frame->Log()->textCursor().selectedText(), "needle");
+            EXPECT_FALSE(find->frameGeometry().intersects(selectionOnScreen()));
+            EXPECT_TRUE(find->screen()->availableGeometry().contains(find->frameGeometry()));
+        }
+        find->hide();
+    }
+}
+
 TEST_F(LogViewFrameTest, ReplacesOneByOneAndAllAtOnce) {
     CreateFrame();
     frame->SetEditable(true);
@@ -388,6 +435,7 @@ TEST_F(LogViewFrameTest, SaveAndSaveAsWriteTheTextAndRtfKeepsItsStyles) {
 
 TEST_F(LogViewFrameTest, StyleKeysSwitchTheSelectionOnUnlessAllOfItHasTheStyle) {
     CreateFrame();
+    frame->SetEditable(true);
     frame->SetRichText(true);
     Gui::ShowRichText(*frame->Log()->document(), {{{"half ", Plain}, {"bold", Bold}}});
     Select(0, 9);
@@ -400,6 +448,17 @@ TEST_F(LogViewFrameTest, StyleKeysSwitchTheSelectionOnUnlessAllOfItHasTheStyle) 
     Press(Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(Gui::ToRichText(*frame->Log()->document()),
               (RichText{{{"half ", Plain}, {"bold", TextStyle{false, true, true}}}}));
+}
+
+TEST_F(LogViewFrameTest, StyleKeysLeaveAReadOnlyTextAsItIs) {
+    CreateFrame();
+    frame->SetRichText(true);
+    Gui::ShowRichText(*frame->Log()->document(), {{{"What's ", Plain}, {"New", Bold}}});
+    frame->Log()->document()->setModified(false);
+    Select(0, 10);
+    for (Qt::Key key : {Qt::Key_B, Qt::Key_I, Qt::Key_U}) Press(key, Qt::ControlModifier);
+    EXPECT_EQ(Gui::ToRichText(*frame->Log()->document()), (RichText{{{"What's ", Plain}, {"New", Bold}}}));
+    EXPECT_FALSE(frame->Log()->document()->isModified());
 }
 
 int PdfPageCount(const std::string& pdf) {

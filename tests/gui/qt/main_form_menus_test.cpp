@@ -1,12 +1,16 @@
 // The main window's menus: recent projects, the help menu, the launch
 // buttons' drop-down menu and the standard shortcuts.
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/project_manager.h"
 #include "gui/qt/launch_panel.h"
 #include "main_form_window.h"
+#include "platform/file_system.h"
+#include "support/fake_handlers.h"
 #include "support/scripted_form_factory.h"
 
 namespace {
@@ -96,8 +100,11 @@ TEST_F(MainWindowMenus, TheHelpMenuOffersReleaseNotesUpdatesAndAbout) {
     EXPECT_EQ(items, (Strings{"Release Notes", "-", "Check For Updates", "About"}));
 
     form->HelpMenu()->actions().at(3)->trigger();
-    ASSERT_EQ(forms.AboutBoxes().size(), 1u);
-    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Corvane");
+    QTest::mouseClick(form->LaunchButtons()->LayoutButton(), Qt::LeftButton);
+    form->HelpMenu()->actions().at(3)->trigger();
+    ASSERT_EQ(forms.AboutBoxes().size(), 2u);
+    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Quillfen - Corvane - 1.25") << "the caption, without the marker";
+    EXPECT_EQ(forms.AboutBoxes()[1].Caption, "") << "from the slim view";
 
     form->HelpMenu()->actions().at(0)->trigger();
     ASSERT_EQ(messages.Messages().size(), 1u);
@@ -152,6 +159,21 @@ TEST_F(MainWindowMenus, ProjectCommandsHaveTheStandardShortcuts) {
     EXPECT_EQ(form->OpenProjectAction()->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(form->SaveProjectAction()->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(form->ExitAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
+}
+
+TEST_F(MainWindowMenus, TheWebsiteLinkAndOpenProjectFolderReportWhatTheDesktopCannotOpen) {
+    const Testing::FakeHandlers handlers(sandbox);
+    handlers.Remove("xdg-open");
+    Platform::CreateFolders("D:\\Survey");
+    Open();
+    TypeIntoCell(2, "D:\\Survey");
+
+    emit form->WebsiteLabel()->linkActivated("https://www.quillfen.example/downloads");
+    form->OpenProjectFolderAction()->trigger();
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    https://www.quillfen.example/downloads\n\n"));
+    EXPECT_TRUE(messages.Messages()[1].text.starts_with("Unable to open:\n\n    D:\\Survey\n\n"));
+    for (const auto& message : messages.Messages()) EXPECT_EQ(message.kind, Gui::MessageKind::Error);
 }
 
 }  // namespace

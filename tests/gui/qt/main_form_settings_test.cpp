@@ -1,5 +1,7 @@
 // What the main window keeps between runs: position, slim view and the recent
 // projects, written when it is destroyed and restored when it is first shown.
+// The desktop test runs these under a window manager as well, where the
+// window has a frame that is put on it after it shows.
 
 #include <QPushButton>
 #include <QScreen>
@@ -14,7 +16,14 @@ using Testing::MainWindowTest;
 
 class MainWindowSettings : public MainWindowTest {
 protected:
-    QPoint WorkAreaCorner() const { return QGuiApplication::primaryScreen()->availableGeometry().topLeft(); }
+    static QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static QPoint WorkAreaCorner() { return WorkArea().topLeft(); }
+
+    // A window manager frames and moves the window in its own time.
+    QPoint FrameCornerOnceSettled(const QPoint& expected) const {
+        (void)QTest::qWaitFor([&] { return form->frameGeometry().topLeft() == expected; }, 2000);
+        return form->frameGeometry().topLeft();
+    }
 };
 
 TEST_F(MainWindowSettings, PositionSlimViewAndRecentProjectsAreKeptBetweenRuns) {
@@ -37,15 +46,31 @@ TEST_F(MainWindowSettings, PositionSlimViewAndRecentProjectsAreKeptBetweenRuns) 
     EXPECT_EQ(form->RecentMenu().GetRecentList(), recent);
 }
 
-TEST_F(MainWindowSettings, APositionOnAMonitorThatIsGoneFallsBackToTheWorkAreasCorner) {
+TEST_F(MainWindowSettings, TenRestartsLeaveTheWindowWhereItWasPut) {
+    const QPoint put = WorkAreaCorner() + QPoint(123, 77);
+    Open();
+    form->move(put);
+    ASSERT_EQ(FrameCornerOnceSettled(put), put);
+    for (int start = 1; start <= 10; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        form.reset();
+        const App::WindowPosition stored = App::Settings().MainWindowPosition();
+        EXPECT_EQ(QPoint(stored.Left, stored.Top), put);
+        Open();
+        EXPECT_EQ(FrameCornerOnceSettled(put), put);
+    }
+}
+
+TEST_F(MainWindowSettings, APositionOnAMonitorThatIsGoneFallsBackToTheWorkAreasCornerTitleBarShowing) {
     {
         App::Settings settings;
         settings.SetMainWindowPosition(100, 5000);
         settings.SetSlimView(false);
     }
     Open();
-    EXPECT_EQ(form->pos(), WorkAreaCorner());
-    EXPECT_EQ(form->windowTitle(), "Quillfen - Corvane - 1.25") << "the stored layout is set";
+    EXPECT_EQ(FrameCornerOnceSettled(WorkAreaCorner()), WorkAreaCorner());
+    EXPECT_GE(form->geometry().top(), WorkArea().top()) << "the client area is below the title bar";
+    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - 1.25") << "the stored layout is set";
 }
 
 TEST_F(MainWindowSettings, AWindowThatNeverShowedLeavesTheSettingsAlone) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/project_manager.h"
 #include "gui/qt/launch_panel.h"
@@ -40,9 +41,9 @@ protected:
     QPushButton* LayoutButton() const { return form->LaunchButtons()->LayoutButton(); }
 };
 
-TEST_F(MainWindow, FirstStartKeepsTheDesignedCaptionAndShowsTheDefaultProject) {
+TEST_F(MainWindow, FirstStartShowsTheApplicationTitleAndTheDefaultProject) {
     Open();
-    EXPECT_EQ(form->windowTitle(), "Corvane");
+    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - 1.25");
     EXPECT_EQ(Status(), "default") << "no prefix until a layout is set";
     EXPECT_EQ(LayoutButton()->text(), "<< Hide Options");
     EXPECT_EQ(form->CurrentPage(), 0);
@@ -69,7 +70,7 @@ TEST_F(MainWindow, TheLayoutButtonSwitchesToTheSlimViewAndBack) {
     const int fullWidth = form->width();
     QTest::mouseClick(LayoutButton(), Qt::LeftButton);
     EXPECT_TRUE(form->IsSlimView());
-    EXPECT_EQ(form->windowTitle(), "");
+    EXPECT_TRUE(Testing::ShowsNoTitle(*form));
     EXPECT_EQ(Status(), "default");
     EXPECT_EQ(LayoutButton()->text(), ">> Show Options");
     EXPECT_EQ(form->width(), Gui::LaunchPanel::DesignWidth + Gui::TMainForm::SlimMargin);
@@ -77,7 +78,7 @@ TEST_F(MainWindow, TheLayoutButtonSwitchesToTheSlimViewAndBack) {
 
     QTest::mouseClick(LayoutButton(), Qt::LeftButton);
     EXPECT_FALSE(form->IsSlimView());
-    EXPECT_EQ(form->windowTitle(), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - 1.25");
     EXPECT_EQ(Status(), "Project: default");
     EXPECT_EQ(LayoutButton()->text(), "<< Hide Options");
     EXPECT_EQ(form->width(), fullWidth);
@@ -151,13 +152,60 @@ TEST_F(MainWindow, AReceiverSystemTicksLumbraAndAnyOtherSystemUnticksIt) {
     EXPECT_FALSE(Tree().IsTicked(App::ptLumbra));
 }
 
-TEST_F(MainWindow, ANumberLosesItsBlanksAndTextThatIsNoNumberBecomesZero) {
+TEST_F(MainWindow, EveryLabelOfEveryPageShowsWhole) {
+    Open();
+    for (int page = 0; page < 7; ++page) {
+        SelectPage(page);
+        if (page > 0 && !Tree().IsTicked(page)) TurnOverTickOfSelectedNode();
+        for (int row = 0; row < Cells().rowCount(); ++row) {
+            const QModelIndex label = Cells().index(row, Gui::OptionGridModel::LabelColumn);
+            SCOPED_TRACE(label.data().toString().toStdString());
+            EXPECT_LE(Grid().sizeHintForIndex(label).width(), Grid().visualRect(label).width());
+        }
+    }
+}
+
+TEST_F(MainWindow, ALabelCutShortShowsItsWholeTextAsToolTip) {
+    Open();
+    form->resize(650, form->height());
+    SelectPage(App::ptTessaly);
+    const auto toolTipOf = [this](int row) {
+        const QRect cell = Grid().visualRect(Cells().index(row, Gui::OptionGridModel::LabelColumn));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), Grid().viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(Grid().viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QModelIndex cut = Cells().index(5, Gui::OptionGridModel::LabelColumn);
+    ASSERT_GT(Grid().sizeHintForIndex(cut).width(), Grid().visualRect(cut).width()) << "the label is cut";
+    EXPECT_EQ(toolTipOf(0), "") << "a label shown whole has none";
+    EXPECT_EQ(toolTipOf(5), "SPS line number from line name: start");
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+}
+
+TEST_F(MainWindow, ANumberCellTakesDigitsOnlySoItsValueIsWhatWasTyped) {
     Open();
     SelectPage(App::ptOrvello);
-    TypeIntoCell(1, " 12 ");
-    EXPECT_EQ(Value(1), "12");
-    TypeIntoCell(2, "twelve");
-    EXPECT_EQ(Value(2), "0");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {" 12 ", "12"},
+        {"twelve", "12"},  // nothing typed: the number stays
+        {"1x2y3", "123"},
+        {"-7", "7"},
+        {"12345678901", "123456789"},  // no more digits than a whole number holds
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeIntoCell(1, c.typed);
+        EXPECT_EQ(Value(1), c.shown);
+    }
+    ASSERT_NE(Value(2), "0");
+    OpenEditor(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Value(2), "0") << "an emptied number is 0";
 }
 
 TEST_F(MainWindow, ACheckBoxCellTurnsOverWithAClickOrSpace) {
@@ -185,6 +233,25 @@ TEST_F(MainWindow, TheFolderButtonEntersTheChosenFolder) {
     EXPECT_EQ(Value(2), "D:\\Chosen");
     SelectPage(App::ptDraymor);
     EXPECT_EQ(Value(0), "D:\\Chosen\\SEGY") << "the chosen folder reached the project";
+}
+
+TEST_F(MainWindow, APathCellShowsItsBrowseButtonAsSoonAsItIsCurrent) {
+    Open();
+    ClickCell(0);
+    EXPECT_EQ(Grid().indexWidget(ValueIndex(0)), nullptr) << "a text cell opens only when asked";
+    ClickCell(2);
+    auto* folder = qobject_cast<Gui::PathBrowseEdit*>(Grid().indexWidget(ValueIndex(2)));
+    ASSERT_NE(folder, nullptr) << "one click on the project folder";
+    EXPECT_TRUE(folder->browseButton()->isVisible());
+
+    SelectPage(App::ptKestrin);
+    ClickCell(3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Grid().currentIndex(), ValueIndex(5));
+    auto* file = qobject_cast<Gui::PathBrowseEdit*>(Grid().indexWidget(ValueIndex(5)));
+    ASSERT_NE(file, nullptr) << "tabbing onto the scan report file";
+    EXPECT_TRUE(file->browseButton()->isVisible());
 }
 
 TEST_F(MainWindow, CancellingTheFolderDialogOnAMissingFolderLeavesItsParent) {
@@ -281,6 +348,19 @@ TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
             EXPECT_TRUE(Close());
         }
     }
+}
+
+TEST_F(MainWindow, TheTitleMarksUnsavedChangesUntilTheProjectIsSaved) {
+    const QString title = "Quillfen - Corvane - 1.25";
+    Open();
+    for (int page : {1, 2, 0}) SelectPage(page);
+    EXPECT_EQ(Testing::ShownTitle(*form), title) << "showing pages changes nothing";
+    TypeIntoCell(0, "Marked");
+    EXPECT_EQ(Testing::ShownTitle(*form), title + "*");
+    form->SaveProjectAction()->trigger();
+    EXPECT_EQ(Testing::ShownTitle(*form), title);
+    form->NewProjectAction()->trigger();
+    EXPECT_EQ(Testing::ShownTitle(*form), title + "*") << "a new project is not saved yet";
 }
 
 TEST_F(MainWindow, SaveTakesTheValueStillBeingTyped) {

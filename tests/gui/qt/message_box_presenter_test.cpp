@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "gui/qt/qt_view_test.h"
 
@@ -41,7 +42,8 @@ protected:
         return [which](QMessageBox& box) { box.button(which)->click(); };
     }
 
-    Gui::MessageBoxPresenter presenter;
+    std::vector<Platform::MessageSound> sounds;
+    Gui::MessageBoxPresenter presenter{[this](Platform::MessageSound sound) { sounds.push_back(sound); }};
 };
 
 TEST_F(MessageBoxes, EachButtonSetShowsItsButtonsAndEachButtonGivesItsCode) {
@@ -79,18 +81,22 @@ TEST_F(MessageBoxes, EscapeAndTheCloseBoxAnswerCancelWhateverTheButtons) {
     }
 }
 
-TEST_F(MessageBoxes, EachKindHasItsCaptionAndIconAndTheTextAsItIs) {
+TEST_F(MessageBoxes, EachKindHasItsCaptionIconAndSoundAndTheTextAsItIs) {
+    using Platform::MessageSound;
     struct Case {
         MessageKind kind;
         QString caption;
         QMessageBox::Icon icon;
+        MessageSound sound;
     };
-    const Case cases[] = {{MessageKind::Information, "Information", QMessageBox::Information},
-                          {MessageKind::Warning, "Warning", QMessageBox::Warning},
-                          {MessageKind::Error, "Error", QMessageBox::Critical}};
+    const Case cases[] = {{MessageKind::Information, "Information", QMessageBox::Information, MessageSound::Information},
+                          {MessageKind::Warning, "Warning", QMessageBox::Warning, MessageSound::Warning},
+                          {MessageKind::Error, "Error", QMessageBox::Critical, MessageSound::Error}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
+        sounds.clear();
         Present(c.kind, "Unable to find <b>x</b>:\n\n    C:\\x.exe", Gui::mbOK, [&](QMessageBox& box) {
+            EXPECT_EQ(sounds, std::vector<MessageSound>{c.sound}) << "played before the box shows";
             EXPECT_EQ(box.windowTitle(), c.caption);
             EXPECT_EQ(box.icon(), c.icon);
             EXPECT_EQ(box.text(), "Unable to find <b>x</b>:\n\n    C:\\x.exe");

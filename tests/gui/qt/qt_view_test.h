@@ -6,11 +6,24 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include "support/qt/modal_dialogs.h"
 #include "support/qt/qt_application.h"
 
 namespace Testing {
+
+// The title the platform is given, "[*]" turned into the modified marker.
+inline QString ShownTitle(const QWidget& window) {
+    return window.windowHandle() ? window.windowHandle()->title() : window.windowTitle();
+}
+
+// Qt shows the application's name in place of an empty title, so a window
+// without a title needs a blank one.
+inline bool ShowsNoTitle(const QWidget& window) {
+    const QString title = ShownTitle(window);
+    return !title.isEmpty() && title.trimmed().isEmpty();
+}
 
 class QtViewTest : public ::testing::Test {
 protected:

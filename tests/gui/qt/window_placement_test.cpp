@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -133,6 +134,31 @@ TEST_F(WindowPlacement, PlacedFormKeepsItsPositionWhenShown) {
     Gui::PlaceNearMainForm(&form, 0, 0);
     form.show();
     EXPECT_EQ(form.frameGeometry().topLeft(), main.frameGeometry().topLeft() + QPoint(20, 60));
+}
+
+TEST_F(WindowPlacement, PlaceClearOfGoesBelowTheAreaOrAboveItWhenTheScreenEndsFirst) {
+    struct Case {
+        const char* where;
+        QRect area;
+        QPoint corner;  // of the 300 x 200 form's frame
+    };
+    // No frame on this platform: the title bar is reckoned in above the form.
+    const Case cases[] = {
+        {"room below", {100, 100, 50, 20}, {100, 140}},
+        {"bottom of the left monitor", {100, 1000, 50, 20}, {100, 1000 - 20 - 200}},
+        {"right edge of the left monitor", {1800, 100, 50, 20}, {1920 - 300, 140}},
+        {"right monitor", {2000, 100, 50, 20}, {2000, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        QWidget form;
+        form.resize(300, 200);
+        Gui::PlaceClearOf(&form, c.area);
+        const int titleBar = form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form);
+        const QPoint expected = c.corner - (c.area.top() > c.corner.y() ? QPoint(0, titleBar) : QPoint());
+        EXPECT_EQ(form.pos(), expected);
+        EXPECT_FALSE(QRect(form.pos(), form.size() + QSize(0, titleBar)).intersects(c.area));
+    }
 }
 
 }  // namespace

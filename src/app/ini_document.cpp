@@ -3,13 +3,6 @@
 namespace App {
 namespace {
 
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
-
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view TrimLeft(std::string_view text) {
@@ -36,20 +29,35 @@ std::string_view NextLine(std::string_view& text) {
 
 }  // namespace
 
-IniDocument IniDocument::Parse(std::string_view text) {
+std::string IniDocument::Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+IniDocument IniDocument::Parse(std::string_view text, const ForeignLine& foreignLine) {
     IniDocument document;
     Section* current = nullptr;
+    const auto foreign = [&](std::string_view line) {
+        if (foreignLine) foreignLine(current ? current->name : std::string(), line);
+    };
     while (!text.empty()) {
         std::string_view line = TrimRight(TrimLeft(NextLine(text)));
-        if (line.empty() || line.front() == ';') continue;
+        if (line.empty()) continue;
+        if (line.front() == ';') {
+            foreign(line);
+            continue;
+        }
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             current = &document.SectionNamed(TrimRight(TrimLeft(line.substr(1, line.size() - 2))));
             continue;
         }
         std::size_t equals = line.find('=');
-        if (current == nullptr || equals == std::string_view::npos) continue;
         std::string_view key = TrimRight(line.substr(0, equals));
-        if (current->index.count(Folded(key)) == 0)
+        if (current == nullptr || equals == std::string_view::npos || current->index.count(Folded(key)) != 0)
+            foreign(line);
+        else
             AddEntry(*current, key, std::string(TrimLeft(line.substr(equals + 1))));
     }
     return document;
@@ -97,6 +105,19 @@ void IniDocument::EraseSection(std::string_view section) {
     if (found == index_.end()) return;
     sections_.erase(found->second);
     index_.erase(found);
+}
+
+std::vector<std::string> IniDocument::SectionNames() const {
+    std::vector<std::string> names;
+    for (const Section& section : sections_) names.push_back(section.name);
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (const Section* found = FindSection(section))
+        for (const Entry& entry : found->entries) entries.emplace_back(entry.key, entry.value);
+    return entries;
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) {

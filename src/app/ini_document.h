@@ -3,10 +3,13 @@
 // ordered key=value entries, looked up without regard to letter case in
 // constant time, so that rewriting every key of a large file stays linear.
 
+#include <functional>
 #include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace App {
 
@@ -22,8 +25,12 @@ public:
     // Lines are trimmed of blanks and control characters; empty lines, ";"
     // comments, lines before the first section and lines without "=" are
     // dropped; a repeated section continues the first; of a repeated key the
-    // first one counts.
-    static IniDocument Parse(std::string_view text);
+    // first one counts. Each line that holds text but gives no entry (a
+    // comment, a line without "=", a repeated key, anything before the first
+    // section) is handed, trimmed, to foreignLine with the name of the section
+    // it stands in ("" before the first).
+    using ForeignLine = std::function<void(const std::string& section, std::string_view line)>;
+    static IniDocument Parse(std::string_view text, const ForeignLine& foreignLine = {});
     // "[section]", "key=value" lines and an empty line after each section, CR LF.
     std::string Text() const;
 
@@ -32,6 +39,13 @@ public:
     bool HasSection(std::string_view section) const;
     void Delete(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
+
+    // A section or key name in the form that names are compared in.
+    static std::string Folded(std::string_view name);
+
+    // The sections in document order, and the key=value entries of one in entry order.
+    std::vector<std::string> SectionNames() const;
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
 private:
     struct Entry {

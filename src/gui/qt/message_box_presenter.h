@@ -10,7 +10,7 @@ namespace Gui {
 
 class MessageBoxPresenter : public MessagePresenter {
 public:
-    int Present(MessageKind kind, const std::string& text, int buttons) override;
+    int Present(MessageKind kind, const std::string& text, int buttons, const std::string& details) override;
 };
 
 }  // namespace Gui

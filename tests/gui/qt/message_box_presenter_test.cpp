@@ -18,7 +18,8 @@ class MessageBoxes : public Testing::QtViewTest {
 protected:
     // Presents a message and lets answer deal with the box; anything else
     // that shows is closed so that the test cannot hang.
-    int Present(MessageKind kind, const std::string& text, int buttons, std::function<void(QMessageBox&)> answer) {
+    int Present(MessageKind kind, const std::string& text, int buttons, std::function<void(QMessageBox&)> answer,
+                const std::string& details = "") {
         Testing::WhenModalDialogShows([answer](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box) {
@@ -28,7 +29,7 @@ protected:
             }
             answer(*box);
         });
-        return presenter.Present(kind, text, buttons);
+        return presenter.Present(kind, text, buttons, details);
     }
 
     static std::set<QMessageBox::StandardButton> Shown(const QMessageBox& box) {

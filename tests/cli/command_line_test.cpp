@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
-#include "gui/main_form_fixture.h"
+#include "cli/command_line_fixture.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "support/fake_handlers.h"
@@ -15,21 +14,10 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Testing::Outcome;
 
-class CommandLine : public Testing::MainFormTest {
+class CommandLine : public Testing::CommandLineTest {
 protected:
-    Outcome Run(const std::vector<std::string>& arguments, const std::string& input = "", bool interactive = false) {
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        const int status = Cli::RunCommandLine(arguments, {in, out, err, interactive});
-        return {status, out.str(), err.str()};
-    }
-
     std::string Show() {
         const Outcome shown = Run({"show"});
         EXPECT_EQ(shown.status, Cli::exitDone);

@@ -131,4 +131,28 @@ TEST_F(MessageBoxes, WaitCursorGivesWayToTheArrowAndComesBackAfterTheBox) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(MessageBoxes, DetailsAreShownOnRequestBesideTheUnchangedTextAndButtons) {
+    const std::string details = "1 change, 2 unchanged\n[PROJECT]\n    changed CRS_Code: 1 -> 4326";
+    const int result = Present(
+        MessageKind::Warning, "Overwrite?", Gui::mbYesNo,
+        [&](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "Overwrite?");
+            EXPECT_EQ(box.detailedText().toStdString(), details);
+            QStringList captions;
+            for (QAbstractButton* button : box.buttons())
+                if (box.standardButton(button) == QMessageBox::NoButton) captions << button->text();
+            EXPECT_EQ(captions, QStringList{QMessageBox::tr("Show Details...")});
+            EXPECT_EQ(Shown(box), (std::set<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
+                                                                          QMessageBox::NoButton}));
+            box.button(QMessageBox::Yes)->click();
+        },
+        details);
+    EXPECT_EQ(result, Gui::idYes);
+
+    Present(MessageKind::Information, "Done.", Gui::mbOK, [](QMessageBox& box) {
+        EXPECT_EQ(box.detailedText(), "");
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
 }  // namespace

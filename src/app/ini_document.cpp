@@ -3,13 +3,6 @@
 namespace App {
 namespace {
 
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
-
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view TrimLeft(std::string_view text) {
@@ -36,25 +29,44 @@ std::string_view NextLine(std::string_view& text) {
 
 }  // namespace
 
-IniDocument IniDocument::Parse(std::string_view text) {
+std::string IniDocument::Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+IniDocument IniDocument::Parse(std::string_view text, const ForeignLine& foreignLine) {
     IniDocument document;
     Section* current = nullptr;
+    const auto foreign = [&](std::string_view line) {
+        if (foreignLine) foreignLine(current ? current->name : std::string(), line);
+    };
     while (!text.empty()) {
         const std::string_view raw = NextLine(text);
         std::string_view line = TrimRight(TrimLeft(raw));
-        if (line.empty() || line.front() == ';') continue;
+        if (line.empty()) continue;
+        if (line.front() == ';') {
+            foreign(line);
+            continue;
+        }
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             current = &document.SectionNamed(TrimRight(TrimLeft(line.substr(1, line.size() - 2))));
             continue;
         }
-        if (current == nullptr) continue;
+        if (current == nullptr) {
+            foreign(line);
+            continue;
+        }
         std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
+            foreign(line);
             AddLine(*current, raw);
             continue;
         }
         const std::string_view key = TrimRight(line.substr(0, equals));
         if (auto repeated = current->index.find(Folded(key)); repeated != current->index.end()) {
+            foreign(line);
             current->entries.push_back(Entry{std::string(raw), {}, false});
             repeated->second.push_back(std::prev(current->entries.end()));
         } else {
@@ -119,6 +131,20 @@ void IniDocument::EraseSection(std::string_view section) {
     if (found == index_.end()) return;
     sections_.erase(found->second);
     index_.erase(found);
+}
+
+std::vector<std::string> IniDocument::SectionNames() const {
+    std::vector<std::string> names;
+    for (const Section& section : sections_) names.push_back(section.name);
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (const Section* found = FindSection(section))
+        for (const Entry& entry : found->entries)
+            if (entry.hasValue) entries.emplace_back(entry.key, entry.value);
+    return entries;
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) {

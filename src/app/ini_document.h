@@ -3,10 +3,12 @@
 // ordered key=value entries, looked up without regard to letter case in
 // constant time, so that rewriting every key of a large file stays linear.
 
+#include <functional>
 #include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace App {
@@ -25,7 +27,12 @@ public:
     // section continues the first. Of a repeated key the first one counts;
     // the repeats, and lines without "=", are kept where they stand and written
     // back unchanged, because the program that owns the file may need them.
-    static IniDocument Parse(std::string_view text);
+    // Each line that holds text but gives no entry (a comment, a line without
+    // "=", a repeated key, anything before the first section) is also handed,
+    // trimmed, to foreignLine with the name of the section it stands in (""
+    // before the first).
+    using ForeignLine = std::function<void(const std::string& section, std::string_view line)>;
+    static IniDocument Parse(std::string_view text, const ForeignLine& foreignLine = {});
     // "[section]", "key=value" lines (and the kept lines) and an empty line
     // after each section, CR LF.
     std::string Text() const;
@@ -38,6 +45,14 @@ public:
     void EraseSection(std::string_view section);
     // The keys of a section, each once, in the spelling they were created with.
     std::vector<std::string> Keys(std::string_view section) const;
+
+    // A section or key name in the form that names are compared in.
+    static std::string Folded(std::string_view name);
+
+    // The sections in document order, and the key=value entries of one in
+    // entry order (the kept lines are not entries).
+    std::vector<std::string> SectionNames() const;
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
 private:
     struct Entry {

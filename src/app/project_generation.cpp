@@ -1,9 +1,14 @@
 // "Create Project Files": the companion project files and the data folders.
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "app/draymor_writer.h"
+#include "app/generation_preview.h"
 #include "app/kestrin_writer.h"
 #include "app/lumbra_writer.h"
 #include "app/orvello_project_setup.h"
@@ -76,12 +81,14 @@ std::string ProjectManager::WenlowFilePath(const ProjectParms& project, const st
     return Platform::AbsolutePath(WenlowProjectManager(folder).ProjectFilePath(project.Details.Name));
 }
 
-bool ProjectManager::ConfirmOverwrite(const std::string& programName, const std::string& path) const {
+bool ProjectManager::ConfirmOverwrite(const std::string& programName, const std::string& path,
+                                      const std::string& details) const {
     if (!Platform::FileExists(path)) return true;
     const int answer = Gui::ShowWarning(
-        programName + " project file already exists:\n\n    " + path + "\n\nDo you want to overwrite it?", Gui::mbYesNo);
+        programName + " project file already exists:\n\n    " + path + "\n\nDo you want to overwrite it?", Gui::mbYesNo,
+        details);
     if (answer != Gui::idYes) return false;
-    const std::string backup = path + "._bak";
+    const std::string backup = path + BackupSuffix;
     if (auto copied = Platform::CopyFileReplacing(path, backup); !copied)
         throw BackupCopyFailed("Unable to keep a copy of the existing " + programName + " project file:\n\n    " + path +
                                "\n\nas:\n\n    " + backup + "\n\n" + copied.reason);
@@ -97,6 +104,11 @@ bool ProjectManager::CreateFolder(const std::string& path) const {
 }
 
 void ProjectManager::CreateFolderTree(const ProjectParms& project) const {
+    WalkFolderTree(project, [this](const std::string& path) { return CreateFolder(path); });
+}
+
+void ProjectManager::WalkFolderTree(const ProjectParms& project,
+                                    const std::function<bool(const std::string&)>& CreateFolder) const {
     if (!CreateFolder(project.Details.Folder)) return;
     if (const ProjectTessaly& t = project.Tessaly; t.Use)
         for (const std::string* folder :
@@ -122,84 +134,249 @@ void ProjectManager::CreateFolderTree(const ProjectParms& project) const {
     if (project.Wenlow.Use) CreateFolder(project.Wenlow.WorkFolder);
 }
 
-ProgramOutcome ProjectManager::Generate(const char* name, const char* ending, bool used, const std::string& path,
-                                        const std::function<WriteResult(const std::string&)>& write) const {
-    if (!used) return {name, ending, false, "", {}};
-    if (!ConfirmOverwrite(name, path)) return {name, ending, true, "", {}};
-    WriteResult result = write(path);
+namespace {
+
+// One companion program's part of generation: its name and summary ending,
+// whether it is ticked, where its file lives under an installation folder,
+// and its writer, which writes the file at path for that folder.
+struct Companion {
+    const char* name;
+    const char* ending;
+    bool (*used)(const ProjectParms&);
+    std::string (ProjectManager::*path)(const ProjectParms&, const std::string&) const;
+    std::string ProgramFolders::*folder;
+    WriteResult (*write)(const ProjectParms&, const std::string& folder, const std::string& path);
+};
+
+WriteResult WriteTessaly(const ProjectParms& project, const std::string& folder, const std::string&) {
+    TessalyProject tessaly(folder);
+    tessaly.Name = project.Details.Name;
+    tessaly.AcquisitionSystem = project.Details.Type;
+    tessaly.ImportPath = project.Tessaly.P2Folder;
+    tessaly.DataPath = project.Tessaly.DatabaseFolder;
+    tessaly.ExportPath = project.Tessaly.OutputFolder;
+    tessaly.ReportsPath = project.Tessaly.ReportsFolder;
+    tessaly.FBPath = project.Tessaly.AcousticOutputFolder;
+    tessaly.SPSV2LinenumCol = project.Tessaly.SPSLineNumStart;
+    tessaly.SPSV2LinenumLen = project.Tessaly.SPSLineNumLength;
+    return tessaly.WriteProjectFile();
+}
+
+WriteResult WriteOrvello(const ProjectParms& project, const std::string&, const std::string& path) {
+    orvello_main_parm_struct main;
+    main.project_folder = project.Orvello.ProjectFolder;
+    main.seq_parms = {project.Orvello.SeqStart, project.Orvello.SeqLength, project.Orvello.SeqFromRight, false, ""};
+    orvello_parm_struct parm;
+    SetupNewProject(main, parm);
+    return WriteProjectFile(path, parm);
+}
+
+WriteResult WriteKestrin(const ProjectParms& project, const std::string&, const std::string& path) {
+    return KestrinProjectFile::WriteProjectFile(path, project);
+}
+
+WriteResult WriteLumbra(const ProjectParms& project, const std::string&, const std::string& path) {
+    return LumbraProjectManager::WriteProjectFile(path, project);
+}
+
+WriteResult WriteDraymor(const ProjectParms& project, const std::string&, const std::string& path) {
+    draymor_parm_struct parms;
+    parms.SegyFile = project.Draymor.SEGYFolder;
+    parms.ExportFile = project.Draymor.OutputFolder + "\\" + project.Details.Name;
+    return WriteProjectFile(path, parms);
+}
+
+WriteResult WriteWenlow(const ProjectParms& project, const std::string& folder, const std::string&) {
+    wenlow_project_struct wenlow;
+    wenlow.crs_code = project.Wenlow.CRSCode;
+    wenlow.station_file = project.Wenlow.StationFile;
+    wenlow.work_folder = project.Wenlow.WorkFolder;
+    wenlow.project_name = project.Details.Name;
+    return WenlowProjectManager(folder).WriteProjectFile(wenlow);
+}
+
+// In generation order. Draymor's and Wenlow's summary entries end in a blank
+// before the line breaks, as users have always seen them.
+const Companion Companions[] = {
+    {"Tessaly", "\n\n", [](const ProjectParms& p) { return p.Tessaly.Use; }, &ProjectManager::TessalyFilePath,
+     &ProgramFolders::Tessaly, WriteTessaly},
+    {"Orvello", "\n\n", [](const ProjectParms& p) { return p.Orvello.Use; }, &ProjectManager::OrvelloFilePath,
+     &ProgramFolders::Orvello, WriteOrvello},
+    {"Kestrin", "\n\n", [](const ProjectParms& p) { return p.Kestrin.Use; }, &ProjectManager::KestrinFilePath,
+     &ProgramFolders::Kestrin, WriteKestrin},
+    {"Lumbra", "\n\n", [](const ProjectParms& p) { return p.Lumbra.Use; }, &ProjectManager::LumbraFilePath,
+     &ProgramFolders::Lumbra, WriteLumbra},
+    {"Draymor", " \n\n", [](const ProjectParms& p) { return p.Draymor.Use; }, &ProjectManager::DraymorFilePath,
+     &ProgramFolders::Draymor, WriteDraymor},
+    {"Wenlow", " \n\n", [](const ProjectParms& p) { return p.Wenlow.Use; }, &ProjectManager::WenlowFilePath,
+     &ProgramFolders::Wenlow, WriteWenlow},
+};
+
+const Companion& CompanionNamed(const char* name) {
+    for (const Companion& companion : Companions)
+        if (std::string_view(companion.name) == name) return companion;
+    throw std::logic_error(std::string("no companion program ") + name);
+}
+
+// A temporary folder that is gone again when the preview of one file ends.
+class ScratchFolder {
+public:
+    ScratchFolder() : created_(Platform::CreateTemporaryFolder()) {}
+    ~ScratchFolder() {
+        if (created_.result) Platform::RemoveFolderTree(created_.path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const Platform::TemporaryFolderResult& Created() const { return created_; }
+
+private:
+    Platform::TemporaryFolderResult created_;
+};
+
+// The content the writer gives the file when it starts from `current`: the
+// writer runs on a copy of it in a scratch folder that stands in for the
+// installation folder.
+std::optional<std::string> RewrittenCopy(const ProjectManager& manager, const Companion& companion,
+                                         const ProjectParms& project, const std::string& current,
+                                         std::string& reason) {
+    const ScratchFolder scratch;
+    if (!scratch.Created().result) {
+        reason = scratch.Created().result.reason;
+        return std::nullopt;
+    }
+    const std::string copy = (manager.*companion.path)(project, scratch.Created().path);
+    Platform::FileResult placed = Platform::CreateFolders(Platform::ExtractFileDir(copy));
+    if (placed) placed = Platform::ReplaceFileAtomically(copy, current);
+    if (!placed) {
+        reason = placed.reason;
+        return std::nullopt;
+    }
+    if (const WriteResult written = companion.write(project, scratch.Created().path, copy); !written) {
+        reason = written.reason;
+        return std::nullopt;
+    }
+    std::optional<std::string> rewritten = Platform::ReadWholeFile(copy);
+    if (!rewritten) reason = "The rewritten copy cannot be read.";
+    return rewritten;
+}
+
+}  // namespace
+
+ProgramPreview ProjectManager::PreviewFile(const char* name, const ProjectParms& project,
+                                           const std::string& folder) const {
+    const Companion& companion = CompanionNamed(name);
+    ProgramPreview preview;
+    preview.name = name;
+    preview.path = (this->*companion.path)(project, folder);
+    using Status = ProgramPreview::Status;
+    const bool exists = Platform::FileExists(preview.path);
+    std::optional<std::string> current = exists ? Platform::ReadWholeFile(preview.path) : std::nullopt;
+    if (exists && !current) {
+        preview.status = Status::CannotRead;
+        preview.reason = "The file cannot be read.";
+    } else if (const Platform::FileResult writable = Platform::CheckWritable(preview.path); !writable) {
+        preview.status = Status::CannotWrite;
+        preview.reason = writable.reason;
+    } else if (exists) {
+        const std::optional<std::string> rewritten = RewrittenCopy(*this, companion, project, *current, preview.reason);
+        preview.status = rewritten ? Status::Overwrite : Status::CannotCompare;
+        if (rewritten) preview.comparison = CompareIniFiles(*current, *rewritten);
+    }
+    return preview;
+}
+
+GenerationPreview ProjectManager::PreviewProjectFiles(const ProjectParms& project,
+                                                      const ProgramFolders& folders) const {
+    GenerationPreview preview;
+    for (const Companion& companion : Companions)
+        if (companion.used(project)) preview.programs.push_back(PreviewFile(companion.name, project, folders.*companion.folder));
+    std::vector<std::string> planned;
+    WalkFolderTree(project, [&](const std::string& path) {
+        if (path.empty()) return false;
+        if (Platform::FolderExists(path) || std::find(planned.begin(), planned.end(), path) != planned.end())
+            return true;
+        planned.push_back(path);
+        Platform::FileResult creatable = Platform::FileExists(path)
+                                             ? Platform::FileResult::Failure("A file of that name is in the way.")
+                                             : Platform::CheckWritable(path);
+        preview.folders.push_back({path, creatable.reason});
+        return creatable.ok;
+    });
+    return preview;
+}
+
+std::vector<PreviousFile> ProjectManager::PreviousProjectFiles(const ProjectParms& project,
+                                                               const ProgramFolders& folders,
+                                                               int32_t programType) const {
+    std::vector<PreviousFile> found;
+    for (const Companion& companion : Companions) {
+        if (programType != 0 && ProgramName(programType) != companion.name) continue;
+        const std::string path = (this->*companion.path)(project, folders.*companion.folder);
+        if (Platform::FileExists(path + BackupSuffix)) found.push_back({companion.name, path});
+    }
+    return found;
+}
+
+Platform::FileResult ProjectManager::RestorePreviousFile(const std::string& path) const {
+    const std::string backup = path + BackupSuffix;
+    const std::optional<std::string> previous = Platform::ReadWholeFile(backup);
+    if (!previous) return Platform::FileResult::Failure("The copy " + backup + " cannot be read.");
+    const bool exists = Platform::FileExists(path);
+    const std::optional<std::string> current = exists ? Platform::ReadWholeFile(path) : std::nullopt;
+    if (exists && !current) return Platform::FileResult::Failure("The file cannot be read.");
+    if (Platform::FileResult restored = Platform::ReplaceFileAtomically(path, *previous); !restored) return restored;
+    if (!current) return Platform::FileResult::Success();
+    const Platform::FileResult kept = Platform::ReplaceFileAtomically(backup, *current);
+    if (kept) return kept;
+    // Both places hold the previous version now; the current one must not be lost.
+    const Platform::FileResult undone = Platform::ReplaceFileAtomically(path, *current);
+    return Platform::FileResult::Failure(
+        "The copy " + backup + " cannot be replaced: " + kept.reason +
+        (undone ? std::string() : "\nThe current file could not be put back either: " + undone.reason));
+}
+
+ProgramOutcome ProjectManager::Generate(const char* name, const ProjectParms& project,
+                                        const std::string& folder) const {
+    const Companion& companion = CompanionNamed(name);
+    if (!companion.used(project)) return {name, companion.ending, false, "", {}};
+    const std::string path = (this->*companion.path)(project, folder);
+    const std::string details = Platform::FileExists(path) ? ChangeDetails(PreviewFile(name, project, folder)) : "";
+    if (!ConfirmOverwrite(name, path, details)) return {name, companion.ending, true, "", {}};
+    WriteResult result = companion.write(project, folder, path);
     if (result.status == WriteResult::Status::BackupFailed) throw BackupCopyFailed(result.reason);
-    return {name, ending, true, path, result};
+    return {name, companion.ending, true, path, result};
 }
 
 ProgramOutcome ProjectManager::CreateTessalyFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Tessaly", "\n\n", project.Tessaly.Use, TessalyFilePath(project, folder), [&](const std::string&) {
-        TessalyProject tessaly(folder);
-        tessaly.Name = project.Details.Name;
-        tessaly.AcquisitionSystem = project.Details.Type;
-        tessaly.ImportPath = project.Tessaly.P2Folder;
-        tessaly.DataPath = project.Tessaly.DatabaseFolder;
-        tessaly.ExportPath = project.Tessaly.OutputFolder;
-        tessaly.ReportsPath = project.Tessaly.ReportsFolder;
-        tessaly.FBPath = project.Tessaly.AcousticOutputFolder;
-        tessaly.SPSV2LinenumCol = project.Tessaly.SPSLineNumStart;
-        tessaly.SPSV2LinenumLen = project.Tessaly.SPSLineNumLength;
-        return tessaly.WriteProjectFile();
-    });
+    return Generate("Tessaly", project, folder);
 }
 
 ProgramOutcome ProjectManager::CreateOrvelloFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Orvello", "\n\n", project.Orvello.Use, OrvelloFilePath(project, folder),
-                    [&](const std::string& path) {
-                        orvello_main_parm_struct main;
-                        main.project_folder = project.Orvello.ProjectFolder;
-                        main.seq_parms = {project.Orvello.SeqStart, project.Orvello.SeqLength,
-                                          project.Orvello.SeqFromRight, false, ""};
-                        orvello_parm_struct parm;
-                        SetupNewProject(main, parm);
-                        return WriteProjectFile(path, parm);
-                    });
+    return Generate("Orvello", project, folder);
 }
 
 ProgramOutcome ProjectManager::CreateKestrinFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Kestrin", "\n\n", project.Kestrin.Use, KestrinFilePath(project, folder),
-                    [&](const std::string& path) { return KestrinProjectFile::WriteProjectFile(path, project); });
+    return Generate("Kestrin", project, folder);
 }
 
 ProgramOutcome ProjectManager::CreateLumbraFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Lumbra", "\n\n", project.Lumbra.Use, LumbraFilePath(project, folder),
-                    [&](const std::string& path) { return LumbraProjectManager::WriteProjectFile(path, project); });
+    return Generate("Lumbra", project, folder);
 }
 
 ProgramOutcome ProjectManager::CreateDraymorFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Draymor", " \n\n", project.Draymor.Use, DraymorFilePath(project, folder),
-                    [&](const std::string& path) {
-                        draymor_parm_struct parms;
-                        parms.SegyFile = project.Draymor.SEGYFolder;
-                        parms.ExportFile = project.Draymor.OutputFolder + "\\" + project.Details.Name;
-                        return WriteProjectFile(path, parms);
-                    });
+    return Generate("Draymor", project, folder);
 }
 
 ProgramOutcome ProjectManager::CreateWenlowFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Wenlow", " \n\n", project.Wenlow.Use, WenlowFilePath(project, folder), [&](const std::string&) {
-        wenlow_project_struct wenlow;
-        wenlow.crs_code = project.Wenlow.CRSCode;
-        wenlow.station_file = project.Wenlow.StationFile;
-        wenlow.work_folder = project.Wenlow.WorkFolder;
-        wenlow.project_name = project.Details.Name;
-        return WenlowProjectManager(folder).WriteProjectFile(wenlow);
-    });
+    return Generate("Wenlow", project, folder);
 }
 
 GenerationResult ProjectManager::CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const {
     std::vector<ProgramOutcome> outcomes;
     try {
-        outcomes.push_back(CreateTessalyFile(project, folders.Tessaly));
-        outcomes.push_back(CreateOrvelloFile(project, folders.Orvello));
-        outcomes.push_back(CreateKestrinFile(project, folders.Kestrin));
-        outcomes.push_back(CreateLumbraFile(project, folders.Lumbra));
-        outcomes.push_back(CreateDraymorFile(project, folders.Draymor));
-        outcomes.push_back(CreateWenlowFile(project, folders.Wenlow));
+        for (const Companion& companion : Companions)
+            outcomes.push_back(Generate(companion.name, project, folders.*companion.folder));
     } catch (const BackupCopyFailed& failure) {
         Gui::ShowError(failure.what());
         return GenerationResult::Stopped;

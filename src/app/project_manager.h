@@ -8,7 +8,9 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/generation_preview.h"
 #include "app/project_parms.h"
 #include "app/write_result.h"
 #include "platform/file_system.h"
@@ -37,6 +39,16 @@ enum class GenerationResult {
 struct SavedProject {
     std::string path;
     WriteResult result;
+};
+
+// What the copy of an overwritten project file adds to its full name.
+inline constexpr const char* BackupSuffix = "._bak";
+
+// A companion program's project file that has the "._bak" copy generation
+// kept of it before overwriting it.
+struct PreviousFile {
+    std::string name;  // the program's name in messages
+    std::string path;  // the project file; its copy is path + "._bak"
 };
 
 class BackupCopyFailed : public std::runtime_error {
@@ -85,10 +97,25 @@ public:
     std::string DraymorFilePath(const ProjectParms& project, const std::string& folder) const;
     std::string WenlowFilePath(const ProjectParms& project, const std::string& folder) const;
 
-    // Asks before an existing file is overwritten and, on Yes, keeps it as
-    // path + "._bak". False when the user declines; BackupCopyFailed when the
-    // copy cannot be made.
-    bool ConfirmOverwrite(const std::string& programName, const std::string& path) const;
+    // What CreateProjectFiles would write and create, with nothing changed and
+    // nothing asked.
+    GenerationPreview PreviewProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const;
+
+    // The project files that have a "._bak" copy, in generation order: of
+    // every companion program when programType is 0, else of that one (1 to 6).
+    std::vector<PreviousFile> PreviousProjectFiles(const ProjectParms& project, const ProgramFolders& folders,
+                                                   int32_t programType) const;
+    // Puts the "._bak" copy back in place of the file at path and keeps that
+    // file as the new copy, byte for byte, so that a second restore undoes the
+    // first. Where the file itself is missing the copy is put back and stays.
+    // On failure both files are as they were, or the reason says otherwise.
+    Platform::FileResult RestorePreviousFile(const std::string& path) const;
+
+    // Asks before an existing file is overwritten, with details (the changes)
+    // to show on request, and, on Yes, keeps it as path + "._bak". False when
+    // the user declines; BackupCopyFailed when the copy cannot be made.
+    bool ConfirmOverwrite(const std::string& programName, const std::string& path,
+                          const std::string& details = "") const;
     // Creates folder with its parents; an error box names a folder that cannot be made.
     bool CreateFolder(const std::string& path) const;
     void CreateFolderTree(const ProjectParms& project) const;
@@ -103,8 +130,13 @@ public:
     ProgramOutcome CreateWenlowFile(const ProjectParms& project, const std::string& folder) const;
 
 private:
-    ProgramOutcome Generate(const char* name, const char* ending, bool used, const std::string& path,
-                            const std::function<WriteResult(const std::string&)>& write) const;
+    // name is the program's name in messages.
+    ProgramOutcome Generate(const char* name, const ProjectParms& project, const std::string& folder) const;
+    ProgramPreview PreviewFile(const char* name, const ProjectParms& project, const std::string& folder) const;
+    // Calls CreateFolder for each data folder in creation order; a false
+    // answer for a folder that others lie in skips those.
+    void WalkFolderTree(const ProjectParms& project,
+                        const std::function<bool(const std::string&)>& CreateFolder) const;
 };
 
 }  // namespace App

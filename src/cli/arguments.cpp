@@ -29,6 +29,7 @@ Command CommandNamed(const std::string& name) {
     if (name == "show") return Command::Show;
     if (name == "set") return Command::Set;
     if (name == "create") return Command::Create;
+    if (name == "restore") return Command::Restore;
     if (name == "launch") return Command::Launch;
     throw UsageError("unknown command \"" + name + "\"; corvane --help lists the commands");
 }
@@ -48,6 +49,17 @@ int32_t ProgramNamed(const std::string& text) {
                      "\"; the programs are Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow and Hollin");
 }
 
+OutputFormat FormatNamed(const std::string& value) {
+    if (value == "text") return OutputFormat::Text;
+    if (value == "json") return OutputFormat::Json;
+    throw UsageError("--format takes text or json, not \"" + value + "\"");
+}
+
+// The options that take a value; --dry-run is a flag.
+bool TakesValue(const std::string& option) {
+    return option == "--project" || option == "--overwrite" || option == "--format";
+}
+
 // Splits the arguments into options and the rest, in order.
 void Split(const std::vector<std::string>& arguments, std::vector<Option>& options, std::vector<std::string>& rest) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -58,7 +70,12 @@ void Split(const std::vector<std::string>& arguments, std::vector<Option>& optio
         }
         const std::size_t equals = argument.find('=');
         Option option{argument.substr(0, equals), ""};
-        if (option.name != "--project" && option.name != "--overwrite")
+        if (option.name == "--dry-run" && equals == std::string::npos) {
+            options.push_back(option);
+            continue;
+        }
+        if (option.name == "--dry-run") throw UsageError("--dry-run takes no value");
+        if (!TakesValue(option.name))
             throw UsageError("unknown option \"" + option.name + "\"; corvane --help lists the options");
         if (equals != std::string::npos)
             option.value = argument.substr(equals + 1);
@@ -72,10 +89,26 @@ void Split(const std::vector<std::string>& arguments, std::vector<Option>& optio
 void ApplyOption(const Option& option, Request& request) {
     if (option.name == "--project") {
         request.projectFile = option.value;
-        return;
+    } else if (option.name == "--overwrite") {
+        if (request.command != Command::Create && request.command != Command::Restore)
+            throw UsageError("--overwrite is an option of create and restore only");
+        request.overwrite = AnswerModeNamed(option.value);
+    } else if (request.command != Command::Create) {
+        throw UsageError(option.name + " is an option of create only");
+    } else if (option.name == "--dry-run") {
+        request.dryRun = true;
+    } else {
+        request.format = FormatNamed(option.value);
     }
-    if (request.command != Command::Create) throw UsageError("--overwrite is an option of create only");
-    request.overwrite = AnswerModeNamed(option.value);
+}
+
+// --format shapes the preview only, and a preview asks nothing.
+void CheckOptionsFit(const std::vector<Option>& options, const Request& request) {
+    const auto given = [&](const char* name) {
+        return std::any_of(options.begin(), options.end(), [&](const Option& option) { return option.name == name; });
+    };
+    if (given("--format") && !request.dryRun) throw UsageError("--format needs --dry-run");
+    if (given("--overwrite") && request.dryRun) throw UsageError("--dry-run asks nothing, so it takes no --overwrite");
 }
 
 void TakeOperands(const std::vector<std::string>& operands, Request& request) {
@@ -83,6 +116,14 @@ void TakeOperands(const std::vector<std::string>& operands, Request& request) {
         case Command::Set:
             if (operands.empty()) throw UsageError("set needs at least one Field=Value");
             request.assignments = ParseAssignments(operands);
+            return;
+        case Command::Restore:
+            if (operands.size() != 1)
+                throw UsageError("restore needs one program or all: Tessaly, Orvello, Lumbra, Kestrin, Draymor or Wenlow");
+            if (Lower(operands.front()) == "all") return;
+            request.programType = ProgramNamed(operands.front());
+            if (!App::IsProjectProgram(request.programType))
+                throw UsageError(App::ProgramName(request.programType) + " has no project file to restore");
             return;
         case Command::Launch:
             if (operands.size() != 1)
@@ -109,6 +150,7 @@ Request ParseArguments(const std::vector<std::string>& arguments) {
     if (rest.empty()) throw UsageError("no command given; corvane --help lists the commands");
     request.command = CommandNamed(rest.front());
     for (const Option& option : options) ApplyOption(option, request);
+    CheckOptionsFit(options, request);
     TakeOperands({rest.begin() + 1, rest.end()}, request);
     return request;
 }

@@ -11,17 +11,22 @@
 
 namespace Cli {
 
-enum class Command { Show, Set, Create, Launch, Version, Help };
+enum class Command { Show, Set, Create, Restore, Launch, Version, Help };
 
 // How the questions of a command are answered.
 enum class AnswerMode { Ask, Yes, No };
 
+// How a preview is printed: lines for people, or one JSON document for scripts.
+enum class OutputFormat { Text, Json };
+
 struct Request {
     Command command = Command::Help;
     std::string projectFile;  // as given; empty for the current project
-    AnswerMode overwrite = AnswerMode::Ask;
+    AnswerMode overwrite = AnswerMode::Ask;  // create and restore
+    bool dryRun = false;                      // create
+    OutputFormat format = OutputFormat::Text;  // create --dry-run
     std::vector<Assignment> assignments;  // set
-    int32_t programType = 0;              // launch
+    int32_t programType = 0;              // launch; restore, where 0 is every program
 };
 
 // UsageError names the first problem: an unknown command or option, a missing

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/arguments.h"
+#include "cli/preview_output.h"
 #include "cli/terminal_presenter.h"
 #include "cli/usage_error.h"
 #include "gui/main_form_controller.h"
@@ -27,6 +28,11 @@ constexpr const char* HelpText =
     "                                     change fields as the main window does, then save the project\n"
     "  create [--project FILE] [--overwrite ask|yes|no]\n"
     "                                     create the project files of every ticked program\n"
+    "  create [--project FILE] --dry-run [--format text|json]\n"
+    "                                     write nothing; show what create would change\n"
+    "  restore [--project FILE] [--overwrite ask|yes|no] PROGRAM|all\n"
+    "                                     put the \"._bak\" copies back, keeping the current\n"
+    "                                     files as the new copies\n"
     "  launch [--project FILE] PROGRAM    start a companion program with the project\n"
     "  --version                          print the version\n"
     "  --help                             print this help\n"
@@ -34,8 +40,13 @@ constexpr const char* HelpText =
     "Options:\n"
     "  --project FILE          open this Corvane project file first; it becomes the current\n"
     "                          project. Without it the current project is used.\n"
-    "  --overwrite ask|yes|no  how to answer when a project file exists: ask on the terminal\n"
-    "                          (the default; no without a terminal), or always yes or no.\n"
+    "  --overwrite ask|yes|no  how to answer when a project file exists (create) or before\n"
+    "                          restoring: ask on the terminal (the default; no without a\n"
+    "                          terminal), or always yes or no.\n"
+    "  --dry-run               create writes nothing and prints each ticked program's file as\n"
+    "                          new or overwritten, with every change by section and key, then\n"
+    "                          the folders it would make.\n"
+    "  --format text|json      how --dry-run prints: lines (the default) or one JSON document.\n"
     "\n"
     "Fields: Name, Type (an acquisition system's name or id), Folder, and Program.Field\n"
     "for the programs' pages, for example Tessaly.Use, Orvello.SeqStart, Wenlow.CRSCode;\n"
@@ -43,8 +54,8 @@ constexpr const char* HelpText =
     "\n"
     "Programs: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow, Hollin.\n"
     "\n"
-    "Exit status: 0 done; 1 a project file was not opened or written, or the program did not start;\n"
-    "2 bad input.\n";
+    "Exit status: 0 done; 1 a project file was not opened or written (or, with --dry-run, would\n"
+    "not be), a file was not restored, or the program did not start; 2 bad input.\n";
 
 bool IsWindowsPath(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
@@ -57,6 +68,13 @@ std::string ProjectFileOf(const std::string& given) {
         IsWindowsPath(given) ? given : Platform::FromHostPath(std::filesystem::absolute(given, error));
     if (!Platform::FileExists(path)) throw UsageError("project file not found: " + given);
     return path;
+}
+
+int Preview(const Gui::MainFormController& controller, OutputFormat format, const Terminal& terminal) {
+    const std::optional<App::GenerationPreview> preview = controller.PreviewProjectFiles();
+    if (!preview) return exitNotDone;
+    PrintPreview(*preview, format, terminal.out);
+    return preview->WouldFail() ? exitNotDone : exitDone;
 }
 
 int RunOnProject(const Request& request, const Terminal& terminal) {
@@ -75,7 +93,11 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
             if (!controller.SaveProject()) return exitNotDone;
             terminal.out << controller.GetProjectFilePath() << "\n";
             return exitDone;
-        case Command::Create: return controller.CreateProjectFiles() ? exitDone : exitNotDone;
+        case Command::Create:
+            if (request.dryRun) return Preview(controller, request.format, terminal);
+            return controller.CreateProjectFiles() ? exitDone : exitNotDone;
+        case Command::Restore:
+            return controller.RestorePreviousProjectFiles(request.programType) ? exitDone : exitNotDone;
         case Command::Launch: return controller.LaunchProgram(request.programType) ? exitDone : exitNotDone;
         default: return exitUsageError;
     }

@@ -4,6 +4,8 @@
 //   corvane show   [--project FILE]                       the project's fields, one Field=Value line each
 //   corvane set    [--project FILE] Field=Value...        change fields as the window does, then save
 //   corvane create [--project FILE] [--overwrite ask|yes|no]   Create Project Files
+//   corvane create [--project FILE] --dry-run [--format text|json]   what it would change
+//   corvane restore [--project FILE] [--overwrite ask|yes|no] PROGRAM|all   put "._bak" copies back
 //   corvane launch [--project FILE] PROGRAM               start a companion program with the project
 //   corvane --version | --help
 //
@@ -13,7 +15,8 @@
 // Every message is printed through the TerminalPresenter.
 //
 // Exit status: 0 done; 1 a ticked program's file was not written (create) or
-// the program was not started (launch); 2 bad input, reported in one line on
+// would not be (create --dry-run), a file was not restored or there was none
+// (restore), or the program was not started (launch); 2 bad input, reported in one line on
 // the error stream before anything is opened or saved.
 
 #include <string>

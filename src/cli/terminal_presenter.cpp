@@ -4,6 +4,7 @@
 #include <cctype>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace Cli {
@@ -56,9 +57,12 @@ TerminalPresenter::TerminalPresenter(const Terminal& terminal, AnswerMode answer
 
 TerminalPresenter::~TerminalPresenter() { Gui::SetMessagePresenter(nullptr); }
 
-int TerminalPresenter::Present(Gui::MessageKind kind, const std::string& text, int buttons) {
+int TerminalPresenter::Present(Gui::MessageKind kind, const std::string& text, int buttons,
+                               const std::string& details) {
     std::ostream& stream = kind == Gui::MessageKind::Information ? terminal_.out : terminal_.err;
     stream << Gui::MessageCaption(kind) << ": " << text << "\n";
+    std::istringstream lines(details);
+    for (std::string line; std::getline(lines, line);) stream << "    " << line << "\n";
     const std::vector<int> offered = Gui::ButtonsOf(buttons);
     if (offered.size() == 1) return offered.front();
     if (answers_ == AnswerMode::Ask && terminal_.interactive) return AskOnTerminal(stream, offered);

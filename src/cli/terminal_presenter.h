@@ -6,6 +6,7 @@
 // (a button's name or first letter, in any case; asked again until it is one),
 // Yes and No answer every question so. Without a terminal to ask on, or when
 // the input ends, the safe answer is taken: Cancel where offered, else No.
+// Details follow the text, each line indented by four blanks.
 // The answer taken without asking is printed after the question.
 
 #include "cli/arguments.h"
@@ -21,7 +22,7 @@ public:
     TerminalPresenter(const TerminalPresenter&) = delete;
     TerminalPresenter& operator=(const TerminalPresenter&) = delete;
 
-    int Present(Gui::MessageKind kind, const std::string& text, int buttons) override;
+    int Present(Gui::MessageKind kind, const std::string& text, int buttons, const std::string& details) override;
 
 private:
     int AskOnTerminal(std::ostream& stream, const std::vector<int>& offered) const;

@@ -11,6 +11,7 @@
 // window (options, about box, update check) are added beside them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,14 @@ public:
     // folders, and warns about each ticked program whose executable is
     // missing. True when every ticked program's file was written.
     bool CreateProjectFiles();
+    // Writes nothing: what CreateProjectFiles would write and create now;
+    // nothing, after the same refusal, without a project folder.
+    std::optional<App::GenerationPreview> PreviewProjectFiles() const;
+    // "Restore Previous Project Files": asks once, listing the "._bak" copies
+    // it would put back (of every program when programType is 0, else of that
+    // one), restores each and reports each file's result. True when every
+    // listed file was restored; false when there was none or the user said No.
+    bool RestorePreviousProjectFiles(int32_t programType);
     // Starts the program in its installation folder with one argument: the
     // path of its project file (Tessaly, Orvello, Lumbra, Kestrin) or the
     // project name (Draymor, Wenlow); none for Hollin or a nameless project.
@@ -107,6 +116,7 @@ public:
 private:
     std::vector<std::string> LaunchArguments(int32_t programType, const std::string& programFolder) const;
     void WarnAboutMissingPrograms(const App::Settings& settings) const;
+    bool RefuseWithoutProjectFolder() const;
 
     App::ProjectParms project_;
     bool modified_ = false;

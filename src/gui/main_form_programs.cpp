@@ -49,17 +49,55 @@ void OpenFolder(const std::string& folder) {
 
 }  // namespace
 
+bool MainFormController::RefuseWithoutProjectFolder() const {
+    if (!project_.Details.Folder.empty()) return false;
+    ShowWarning("Please specify a project folder.");
+    return true;
+}
+
 bool MainFormController::CreateProjectFiles() {
-    if (project_.Details.Folder.empty()) {
-        ShowWarning("Please specify a project folder.");
-        return false;
-    }
+    if (RefuseWithoutProjectFolder()) return false;
     if (!SaveProject()) return false;
     const App::Settings settings;
     const App::GenerationResult result = projectManager_.CreateProjectFiles(project_, settings.AllProgramFolders());
     if (result == App::GenerationResult::Stopped) return false;
     WarnAboutMissingPrograms(settings);
     return result == App::GenerationResult::AllWritten;
+}
+
+std::optional<App::GenerationPreview> MainFormController::PreviewProjectFiles() const {
+    if (RefuseWithoutProjectFolder()) return std::nullopt;
+    return projectManager_.PreviewProjectFiles(project_, App::Settings().AllProgramFolders());
+}
+
+bool MainFormController::RestorePreviousProjectFiles(int32_t programType) {
+    const std::vector<App::PreviousFile> files =
+        projectManager_.PreviousProjectFiles(project_, App::Settings().AllProgramFolders(), programType);
+    if (files.empty()) {
+        ShowInformation(programType == 0 ? "There are no previous project files to restore."
+                                         : "There is no previous " + App::ProgramName(programType) +
+                                               " project file to restore.");
+        return false;
+    }
+    std::string list;
+    for (const App::PreviousFile& file : files) list += file.name + ": \n    " + file.path + App::BackupSuffix + "\n\n";
+    if (ShowWarning("Do you want to restore these previous project files?\n\n" + list +
+                        "Each current file is kept as the new \"._bak\" copy, so restoring again undoes this.",
+                    mbYesNo) != idYes)
+        return false;
+    std::string restored, failed;
+    for (const App::PreviousFile& file : files) {
+        const Platform::FileResult result = projectManager_.RestorePreviousFile(file.path);
+        (result ? restored : failed) +=
+            file.name + ": \n    " + file.path + (result ? "" : "\n    " + result.reason) + "\n\n";
+    }
+    if (failed.empty()) {
+        ShowInformation("The following project files have been restored:\n\n" + restored);
+        return true;
+    }
+    ShowWarning((restored.empty() ? "" : "The following project files have been restored:\n\n" + restored) +
+                "The following project files could not be restored:\n\n" + failed);
+    return false;
 }
 
 void MainFormController::WarnAboutMissingPrograms(const App::Settings& settings) const {

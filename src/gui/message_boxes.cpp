@@ -24,9 +24,9 @@ int SafeAnswer(int buttons) {
     return idOK;
 }
 
-int Show(MessageKind kind, const std::string& text, int buttons) {
-    if (installedPresenter) return installedPresenter->Present(kind, text, buttons);
-    std::cerr << KindCaption(kind) << ": " << text << std::endl;
+int Show(MessageKind kind, const std::string& text, int buttons, const std::string& details) {
+    if (installedPresenter) return installedPresenter->Present(kind, text, buttons, details);
+    std::cerr << KindCaption(kind) << ": " << text << (details.empty() ? "" : "\n" + details) << std::endl;
     return SafeAnswer(buttons);
 }
 
@@ -34,9 +34,15 @@ int Show(MessageKind kind, const std::string& text, int buttons) {
 
 void SetMessagePresenter(MessagePresenter* presenter) { installedPresenter = presenter; }
 
-int ShowInformation(const std::string& text, int buttons) { return Show(MessageKind::Information, text, buttons); }
-int ShowWarning(const std::string& text, int buttons) { return Show(MessageKind::Warning, text, buttons); }
-int ShowError(const std::string& text, int buttons) { return Show(MessageKind::Error, text, buttons); }
+int ShowInformation(const std::string& text, int buttons, const std::string& details) {
+    return Show(MessageKind::Information, text, buttons, details);
+}
+int ShowWarning(const std::string& text, int buttons, const std::string& details) {
+    return Show(MessageKind::Warning, text, buttons, details);
+}
+int ShowError(const std::string& text, int buttons, const std::string& details) {
+    return Show(MessageKind::Error, text, buttons, details);
+}
 
 std::vector<int> ButtonsOf(int buttons) {
     switch (buttons) {

@@ -5,7 +5,8 @@
 // installs one that shows message boxes, the command line one that asks on the
 // terminal, tests one that answers from a script and records what was asked.
 // Without a presenter the message goes to standard error and the answer is
-// the safe one: Cancel where offered, else No, else OK.
+// the safe one: Cancel where offered, else No, else OK. A message may carry
+// details, a longer text that the user can look at before answering.
 
 #include <string>
 #include <vector>
@@ -36,17 +37,18 @@ enum class MessageKind { Information, Warning, Error };
 class MessagePresenter {
 public:
     virtual ~MessagePresenter() = default;
-    // Shows text with the buttons of `buttons` (an unknown set means OK) and
-    // returns the pressed button as a MessageResult.
-    virtual int Present(MessageKind kind, const std::string& text, int buttons) = 0;
+    // Shows text with the buttons of `buttons` (an unknown set means OK) and,
+    // when details is not empty, a way to see the details; returns the
+    // pressed button as a MessageResult.
+    virtual int Present(MessageKind kind, const std::string& text, int buttons, const std::string& details) = 0;
 };
 
 // The presenter stays owned by the caller; nullptr restores the default.
 void SetMessagePresenter(MessagePresenter* presenter);
 
-int ShowInformation(const std::string& text, int buttons = mbOK);
-int ShowWarning(const std::string& text, int buttons = mbOK);
-int ShowError(const std::string& text, int buttons = mbOK);
+int ShowInformation(const std::string& text, int buttons = mbOK, const std::string& details = "");
+int ShowWarning(const std::string& text, int buttons = mbOK, const std::string& details = "");
+int ShowError(const std::string& text, int buttons = mbOK, const std::string& details = "");
 
 // The buttons a set shows, as results in display order (OK for unknown sets).
 std::vector<int> ButtonsOf(int buttons);

@@ -89,4 +89,23 @@ std::optional<std::string> ReadWholeFile(std::string_view path, std::string* rea
 // On failure the old file is untouched and the temporary file is gone.
 FileResult ReplaceFileAtomically(std::string_view path, std::string_view bytes);
 
+// Whether ReplaceFileAtomically could write path now, found without writing
+// anything: a file there must be writable (not read-only, not a folder), and
+// the folder that holds it, or the nearest existing folder above it when
+// folders are missing, must take new entries. Success tells what the host
+// allows today, not that a later write cannot fail (a full disk).
+FileResult CheckWritable(std::string_view path);
+
+// A new, empty folder of its own in the host's temporary folder, for work
+// that must not touch the user's files. Fails when the temporary folder lies
+// on no drive of the drive table.
+struct TemporaryFolderResult {
+    FileResult result;
+    std::string path;  // Windows path; empty on failure
+};
+TemporaryFolderResult CreateTemporaryFolder();
+
+// Removes folder and everything in it; a missing folder is no failure.
+FileResult RemoveFolderTree(std::string_view folder);
+
 }  // namespace Platform

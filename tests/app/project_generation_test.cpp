@@ -99,6 +99,27 @@ TEST_F(ProjectGeneration, DecliningEveryOverwriteWritesNothingButStillCreatesThe
     EXPECT_TRUE(sandbox.Exists("D:\\Surveys\\Survey1"));
 }
 
+TEST_F(ProjectGeneration, TheOverwriteQuestionCarriesExactlyTheChangesTheRunThenMakes) {
+    TickAll();
+    const std::string old = "[Crew]\r\nTuned=1\r\n[PROJECT]\r\nName=Old\r\n";
+    for (const std::string& path : AllPaths()) sandbox.WriteFile(path, old);
+    for (int i = 0; i < 6; ++i) presenter.Answer(Gui::idYes);
+    ASSERT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
+    ASSERT_EQ(presenter.Messages().size(), 7u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string path = AllPaths()[i];
+        SCOPED_TRACE(path);
+        App::ProgramPreview written;
+        written.status = App::ProgramPreview::Status::Overwrite;
+        written.comparison = App::CompareIniFiles(old, sandbox.ReadFile(path));
+        EXPECT_FALSE(written.comparison.changes.empty());
+        EXPECT_EQ(presenter.Messages()[i].details, App::ChangeDetails(written));
+    }
+    EXPECT_EQ(presenter.Messages()[5].details,
+              "3 changes, 2 unchanged\n[PROJECT]\n    added CRS_Code=4326\n    added StationFile=\n    added WorkFolder=");
+    EXPECT_EQ(presenter.Messages()[6].details, "") << "the summary has no details";
+}
+
 TEST_F(ProjectGeneration, OverwritingKeepsOnlyTheLatestPreviousFileAsBackup) {
     TickOnly(5);
     const std::string path = manager.WenlowFilePath(project, folders.Wenlow);

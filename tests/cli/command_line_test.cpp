@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 #include "app/settings.h"
+#include "cli/command_line_fixture.h"
 #include "gui/main_form_fixture.h"
 #include "platform/scoped_variable.h"
 #include "platform/file_system.h"
@@ -17,21 +17,10 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Testing::Outcome;
 
-class CommandLine : public Testing::MainFormTest {
+class CommandLine : public Testing::CommandLineTest {
 protected:
-    Outcome Run(const std::vector<std::string>& arguments, const std::string& input = "", bool interactive = false) {
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        const int status = Cli::RunCommandLine(arguments, {in, out, err, interactive});
-        return {status, out.str(), err.str()};
-    }
-
     std::string Show() {
         const Outcome shown = Run({"show"});
         EXPECT_EQ(shown.status, Cli::exitDone);
@@ -110,7 +99,14 @@ TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
         {{"show", "--project"}, "--project needs a value"},
         {{"show", "--project", "C:\\Corvane\\Project\\Missing.prj"},
          "project file not found: C:\\Corvane\\Project\\Missing.prj"},
-        {{"show", "--overwrite", "yes"}, "--overwrite is an option of create only"},
+        {{"show", "--overwrite", "yes"}, "--overwrite is an option of create and restore only"},
+        {{"show", "--dry-run"}, "--dry-run is an option of create only"},
+        {{"create", "--dry-run=yes"}, "--dry-run takes no value"},
+        {{"create", "--format", "json"}, "--format needs --dry-run"},
+        {{"create", "--dry-run", "--format", "xml"}, "--format takes text or json, not \"xml\""},
+        {{"create", "--dry-run", "--overwrite", "yes"}, "--dry-run asks nothing, so it takes no --overwrite"},
+        {{"restore"}, "restore needs one program or all: Tessaly, Orvello, Lumbra, Kestrin, Draymor or Wenlow"},
+        {{"restore", "Hollin"}, "Hollin has no project file to restore"},
         {{"create", "--overwrite=maybe"}, "--overwrite takes ask, yes or no, not \"maybe\""},
         {{"set"}, "set needs at least one Field=Value"},
         {{"set", "Name"}, "expected Field=Value, not \"Name\""},

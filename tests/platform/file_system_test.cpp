@@ -156,6 +156,55 @@ TEST_F(FileSystem, CreateFoldersMakesTheWholeChain) {
 #endif
 }
 
+TEST_F(FileSystem, CheckWritableFindsWhatWouldStopAWriteWithoutWriting) {
+    sandbox_.WriteFile("C:\\Out\\x.ini", "old");
+    fs::create_directories(sandbox_.Host("C:\\Out\\folder.ini"));
+    const struct {
+        const char* path;
+        bool writable;
+    } cases[] = {
+        {"C:\\Out\\x.ini", true},
+        {"C:\\Out\\New\\Deeper\\y.ini", true},
+        {"C:\\Out\\folder.ini", false},
+        {"C:\\Out\\x.ini\\Below\\y.ini", false},
+        {"X:\\Out\\y.ini", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const FileResult checked = CheckWritable(c.path);
+        EXPECT_EQ(checked.ok, c.writable);
+        EXPECT_EQ(checked.reason.empty(), c.writable);
+    }
+    EXPECT_EQ(CheckWritable("X:\\Out\\y.ini").reason, "The drive X: does not exist.");
+    EXPECT_EQ(NamesIn("C:\\Out"), (std::vector<std::string>{"folder.ini", "x.ini"}));
+}
+
+TEST_F(FileSystem, ATemporaryFolderIsNewEmptyAndGoneWithItsContentWhenRemoved) {
+    const TemporaryFolderResult first = CreateTemporaryFolder(), second = CreateTemporaryFolder();
+    ASSERT_TRUE(first.result) << first.result.reason;
+    ASSERT_TRUE(second.result) << second.result.reason;
+    EXPECT_NE(first.path, second.path);
+    EXPECT_TRUE(first.path.starts_with("C:\\Temp\\")) << first.path;
+    EXPECT_TRUE(FolderExists(first.path));
+    EXPECT_TRUE(fs::is_empty(sandbox_.Host(first.path)));
+    sandbox_.WriteFile(first.path + "\\Project\\x.ini", "x");
+    EXPECT_TRUE(RemoveFolderTree(first.path));
+    EXPECT_TRUE(RemoveFolderTree(second.path));
+    EXPECT_TRUE(fs::is_empty(sandbox_.Host("C:\\Temp")));
+}
+
+#ifndef _WIN32
+TEST_F(FileSystem, ATemporaryFolderOnNoDriveIsRefusedAndLeftNowhere) {
+    const fs::path outside = sandbox_.Drive('C').parent_path() / "elsewhere";
+    fs::create_directories(outside);
+    const Testing::ScopedVariable temporary("TMPDIR", outside.string());
+    const TemporaryFolderResult created = CreateTemporaryFolder();
+    EXPECT_FALSE(created.result);
+    EXPECT_EQ(created.result.reason, "The temporary folder " + outside.string() + " lies on no drive.");
+    EXPECT_TRUE(fs::is_empty(outside));
+}
+#endif
+
 TEST_F(FileSystem, ReadWholeFileGivesEveryByte) {
     const std::string bytes("a\0b\r\n\xFF", 6);
     sandbox_.WriteFile("C:\\x.bin", bytes);
@@ -211,6 +260,7 @@ TEST_F(FileSystem, AReadOnlyFileIsNotReplaced) {
     sandbox_.WriteFile("C:\\Out\\x.ini", "old");
     fs::permissions(sandbox_.Host("C:\\Out\\x.ini"), fs::perms(0444));
     EXPECT_EQ(ReplaceFileAtomically("C:\\Out\\x.ini", "new").reason, "Permission denied");
+    EXPECT_EQ(CheckWritable("C:\\Out\\x.ini").reason, "Permission denied");
     EXPECT_EQ(CopyFileReplacing("C:\\Work\\..\\Out\\x.ini", "C:\\Out\\x.ini").reason, "Permission denied");
     EXPECT_EQ(sandbox_.ReadFile("C:\\Out\\x.ini"), "old");
     EXPECT_EQ(NamesIn("C:\\Out"), std::vector<std::string>{"x.ini"});

@@ -34,7 +34,14 @@ Sandbox::Sandbox() : root_(FreshFolder()) {
     std::filesystem::create_directories(Drive('D'));
     Replace("CORVANE_DRIVES", "C=" + Drive('C').string() + ";D=" + Drive('D').string());
     Replace("CORVANE_HOME", (Drive('C') / "Corvane").string());
-#ifndef _WIN32
+    // The host's temporary folder lies on drive C:, as on Windows, so that
+    // work done there can be named by a Windows path.
+    std::filesystem::create_directories(Drive('C') / "Temp");
+#ifdef _WIN32
+    Replace("TMP", (Drive('C') / "Temp").string());
+    Replace("TEMP", (Drive('C') / "Temp").string());
+#else
+    Replace("TMPDIR", (Drive('C') / "Temp").string());
     // A Wine prefix of the developer's own must not answer registry lookups.
     Replace("WINEPREFIX", (root_ / "wine").string());
 #endif

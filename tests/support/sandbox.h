@@ -1,7 +1,8 @@
 #pragma once
 // A throw-away set of drives for one test: drive C: and D: are folders under a
 // fresh temporary folder (CORVANE_DRIVES), and the executable's folder is
-// C:\Corvane (CORVANE_HOME), and the Wine prefix is an empty folder. Everything
+// C:\Corvane (CORVANE_HOME), the host's temporary folder is C:\Temp, and
+// the Wine prefix is an empty folder. Everything
 // is removed and the environment restored when the sandbox ends.
 
 #include <filesystem>

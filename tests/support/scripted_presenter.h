@@ -14,6 +14,7 @@ struct RecordedMessage {
     Gui::MessageKind kind;
     std::string text;
     int buttons;
+    std::string details;
 };
 
 class ScriptedPresenter : public Gui::MessagePresenter {
@@ -25,8 +26,8 @@ public:
     const std::vector<RecordedMessage>& Messages() const { return messages_; }
     std::size_t UnusedAnswers() const { return answers_.size(); }
 
-    int Present(Gui::MessageKind kind, const std::string& text, int buttons) override {
-        messages_.push_back({kind, text, buttons});
+    int Present(Gui::MessageKind kind, const std::string& text, int buttons, const std::string& details) override {
+        messages_.push_back({kind, text, buttons, details});
         if (answers_.empty()) return Gui::idOK;
         int answer = answers_.front();
         answers_.pop_front();

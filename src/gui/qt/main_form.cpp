@@ -115,6 +115,7 @@ void TMainForm::BuildMenus() {
     recentProjectsMenu_->setEnabled(false);
     project->addSeparator();
     openProjectFolderAction_ = project->addAction(tr("Open Project Folder"));
+    restoreProjectFilesAction_ = project->addAction(tr("Restore Previous Project Files"));
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     optionsAction_ = tools->addAction(tr("Options"));
@@ -181,6 +182,8 @@ void TMainForm::ConnectControls() {
     connect(openProjectAction_, &QAction::triggered, this, &TMainForm::OpenProject);
     connect(saveProjectAction_, &QAction::triggered, this, &TMainForm::SaveProject);
     connect(openProjectFolderAction_, &QAction::triggered, this, [this] { controller_->OpenProjectFolder(); });
+    connect(restoreProjectFilesAction_, &QAction::triggered, this,
+            [this] { controller_->RestorePreviousProjectFiles(0); });
     connect(optionsAction_, &QAction::triggered, this, [this] { controller_->ShowOptions(); });
 
     connect(launchPanel_, &LaunchPanel::launchClicked, this, [this](int32_t programType) {

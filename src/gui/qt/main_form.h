@@ -100,6 +100,7 @@ public:
     QAction* ExitAction() const { return exitAction_; }
     QAction* OptionsAction() const { return optionsAction_; }
     QAction* OpenProjectFolderAction() const { return openProjectFolderAction_; }
+    QAction* RestoreProjectFilesAction() const { return restoreProjectFilesAction_; }
     QAction* ViewUserManualAction() const { return viewUserManualAction_; }
     QAction* ViewReleaseNotesAction() const { return viewReleaseNotesAction_; }
     QAction* OpenInstallationFolderAction() const { return openInstallationFolderAction_; }
@@ -162,6 +163,7 @@ private:
     QAction* openProjectAction_ = nullptr;
     QAction* saveProjectAction_ = nullptr;
     QAction* openProjectFolderAction_ = nullptr;
+    QAction* restoreProjectFilesAction_ = nullptr;
     QAction* optionsAction_ = nullptr;
     QAction* viewUserManualAction_ = nullptr;
     QAction* viewReleaseNotesAction_ = nullptr;

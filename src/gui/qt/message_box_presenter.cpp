@@ -99,13 +99,14 @@ private:
 
 }  // namespace
 
-int MessageBoxPresenter::Present(MessageKind kind, const std::string& text, int buttons) {
+int MessageBoxPresenter::Present(MessageKind kind, const std::string& text, int buttons, const std::string& details) {
     CancellableMessageBox box(QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QString::fromStdString(MessageCaption(kind)));
     box.setIcon(IconOf(kind));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
+    if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
     for (int result : ButtonsOf(buttons)) {
         QPushButton* button = box.addButton(StandardButtonOf(result));
         if (!box.defaultButton()) box.setDefaultButton(button);

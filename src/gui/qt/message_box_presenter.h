@@ -18,7 +18,7 @@ public:
     // play makes the sound of each box just before it shows.
     explicit MessageBoxPresenter(SoundPlayer play = Platform::PlayMessageSound) : play_(std::move(play)) {}
 
-    int Present(MessageKind kind, const std::string& text, int buttons) override;
+    int Present(MessageKind kind, const std::string& text, int buttons, const std::string& details) override;
 
 private:
     SoundPlayer play_;

@@ -165,4 +165,20 @@ FileResult ReplaceFileAtomically(std::string_view path, std::string_view bytes) 
     });
 }
 
+FileResult CheckWritable(std::string_view path) {
+    const HostPath resolved = Resolve(path);
+    if (!resolved.usable()) return FileResult::Failure(resolved.problem);
+    std::error_code error;
+    const fs::file_status status = fs::status(resolved.host, error);
+    if (fs::is_directory(status)) return FileResult::Failure(Posix::ErrorText(EISDIR));
+    if (fs::exists(status) && access(resolved.host.c_str(), W_OK) != 0) return FileResult::Failure(Posix::ErrorText(errno));
+    // The new content is written beside the file first, and missing folders
+    // are made from the nearest one that exists.
+    fs::path folder = resolved.host.parent_path();
+    while (!fs::exists(fs::status(folder, error)) && folder.has_relative_path()) folder = folder.parent_path();
+    if (!fs::is_directory(fs::status(folder, error))) return FileResult::Failure(Posix::ErrorText(ENOTDIR));
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return FileResult::Failure(Posix::ErrorText(errno));
+    return FileResult::Success();
+}
+
 }  // namespace Platform

@@ -192,4 +192,25 @@ FileResult ReplaceFileAtomically(std::string_view path, std::string_view bytes) 
     });
 }
 
+FileResult CheckWritable(std::string_view path) {
+    const HostPath resolved = Resolve(path);
+    if (!resolved.usable()) return FileResult::Failure(resolved.problem);
+    const DWORD attributes = GetFileAttributesW(resolved.api.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return FileResult::Failure(ErrorText(ERROR_ACCESS_DENIED));
+    // Missing folders are made from the nearest one that exists, which must be a folder.
+    std::wstring folder = ParentOf(resolved.api);
+    DWORD found = INVALID_FILE_ATTRIBUTES;
+    while (!folder.empty() && (found = GetFileAttributesW(folder.c_str())) == INVALID_FILE_ATTRIBUTES) {
+        const std::wstring parent = ParentOf(folder);
+        if (parent.size() >= folder.size()) break;
+        folder = parent;
+    }
+    if (found == INVALID_FILE_ATTRIBUTES || !(found & FILE_ATTRIBUTE_DIRECTORY))
+        return FileResult::Failure(ErrorText(ERROR_PATH_NOT_FOUND));
+    return FileResult::Success();
+}
+
 }  // namespace Platform
+

@@ -389,6 +389,33 @@ TEST_F(MainWindow, CreateProjectFilesWritesTheTickedProgramsFilesAndRemembersThe
     EXPECT_TRUE(Close()) << "the project was saved";
 }
 
+TEST_F(MainWindow, TheOverwriteQuestionCarriesTheChangesAsDetails) {
+    Open();
+    TypeIntoCell(0, "Gulf");
+    TypeIntoCell(2, "D:\\Gulf");
+    App::ProjectParms project;
+    project.Details = {"Gulf", 0, "D:\\Gulf"};
+    const std::string draymor = App::ProjectManager().DraymorFilePath(project, ProgramFolder(App::ptDraymor));
+    sandbox.WriteFile(draymor, "[General]\r\nExportFile=D:\\Old\r\n");
+    messages.Answer(Gui::idNo);
+    QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton);
+
+    const auto asked = std::find_if(messages.Messages().begin(), messages.Messages().end(),
+                                    [](const Testing::RecordedMessage& m) { return m.buttons == Gui::mbYesNo; });
+    ASSERT_NE(asked, messages.Messages().end());
+    EXPECT_EQ(asked->text, "Draymor project file already exists:\n\n    " + draymor + "\n\nDo you want to overwrite it?");
+    EXPECT_NE(asked->details.find("\n[General]\n"), std::string::npos) << asked->details;
+    EXPECT_EQ(sandbox.ReadFile(draymor), "[General]\r\nExportFile=D:\\Old\r\n");
+}
+
+TEST_F(MainWindow, RestorePreviousProjectFilesIsAProjectMenuItem) {
+    Open();
+    ASSERT_EQ(form->RestoreProjectFilesAction()->text(), "Restore Previous Project Files");
+    form->RestoreProjectFilesAction()->trigger();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "There are no previous project files to restore.");
+}
+
 TEST_F(MainWindow, CreatingWhileAnUntickedPageIsShownKeepsThatProgramsValues) {
     Open();
     TypeIntoCell(2, "D:\\Nodes");

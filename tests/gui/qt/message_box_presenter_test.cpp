@@ -19,7 +19,8 @@ class MessageBoxes : public Testing::QtViewTest {
 protected:
     // Presents a message and lets answer deal with the box; anything else
     // that shows is closed so that the test cannot hang.
-    int Present(MessageKind kind, const std::string& text, int buttons, std::function<void(QMessageBox&)> answer) {
+    int Present(MessageKind kind, const std::string& text, int buttons, std::function<void(QMessageBox&)> answer,
+                const std::string& details = "") {
         Testing::WhenModalDialogShows([answer](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box) {
@@ -29,7 +30,7 @@ protected:
             }
             answer(*box);
         });
-        return presenter.Present(kind, text, buttons);
+        return presenter.Present(kind, text, buttons, details);
     }
 
     static std::set<QMessageBox::StandardButton> Shown(const QMessageBox& box) {
@@ -134,6 +135,30 @@ TEST_F(MessageBoxes, WaitCursorGivesWayToTheArrowAndComesBackAfterTheBox) {
 
     Present(MessageKind::Information, "Done.", Gui::mbOK, Press(QMessageBox::Ok));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MessageBoxes, DetailsAreShownOnRequestBesideTheUnchangedTextAndButtons) {
+    const std::string details = "1 change, 2 unchanged\n[PROJECT]\n    changed CRS_Code: 1 -> 4326";
+    const int result = Present(
+        MessageKind::Warning, "Overwrite?", Gui::mbYesNo,
+        [&](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "Overwrite?");
+            EXPECT_EQ(box.detailedText().toStdString(), details);
+            QStringList captions;
+            for (QAbstractButton* button : box.buttons())
+                if (box.standardButton(button) == QMessageBox::NoButton) captions << button->text();
+            EXPECT_EQ(captions, QStringList{QMessageBox::tr("Show Details...")});
+            EXPECT_EQ(Shown(box), (std::set<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
+                                                                          QMessageBox::NoButton}));
+            box.button(QMessageBox::Yes)->click();
+        },
+        details);
+    EXPECT_EQ(result, Gui::idYes);
+
+    Present(MessageKind::Information, "Done.", Gui::mbOK, [](QMessageBox& box) {
+        EXPECT_EQ(box.detailedText(), "");
+        box.button(QMessageBox::Ok)->click();
+    });
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "cli/preview_output.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace Cli {
+namespace {
+
+using App::IniChange;
+
+std::string Json(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string Field(const char* name, const std::string& value) { return Json(name) + ":" + Json(value); }
+
+const char* ChangeName(IniChange::Kind kind) {
+    switch (kind) {
+        case IniChange::Kind::Added: return "added";
+        case IniChange::Kind::Removed: return "removed";
+        case IniChange::Kind::Changed: return "changed";
+    }
+    return "";
+}
+
+std::string ChangeJson(const IniChange& change) {
+    std::string json = "{" + Field("section", change.section) + "," + Field("change", ChangeName(change.kind)) + ",";
+    if (change.isLine) return json + Field("line", change.key) + "}";
+    json += Field("key", change.key);
+    if (change.kind != IniChange::Kind::Added) json += "," + Field("old", change.oldValue);
+    if (change.kind != IniChange::Kind::Removed) json += "," + Field("new", change.newValue);
+    return json + "}";
+}
+
+std::string ProgramJson(const App::ProgramPreview& program) {
+    std::string json = "{" + Field("program", program.name) + "," + Field("path", program.path) + "," +
+                       Field("status", App::StatusName(program.status));
+    if (!program.reason.empty()) json += "," + Field("reason", program.reason);
+    if (program.status == App::ProgramPreview::Status::Overwrite) {
+        json += ",\"unchanged\":" + std::to_string(program.comparison.unchanged) + ",\"changes\":[";
+        for (std::size_t i = 0; i < program.comparison.changes.size(); ++i)
+            json += (i ? "," : "") + ChangeJson(program.comparison.changes[i]);
+        json += "]";
+    }
+    return json + "}";
+}
+
+std::string FolderJson(const App::FolderPreview& folder) {
+    std::string json = "{" + Field("path", folder.path) + ",\"create\":" + (folder.reason.empty() ? "true" : "false");
+    if (!folder.reason.empty()) json += "," + Field("reason", folder.reason);
+    return json + "}";
+}
+
+void PrintJson(const App::GenerationPreview& preview, std::ostream& out) {
+    out << "{\"programs\":[";
+    for (std::size_t i = 0; i < preview.programs.size(); ++i) out << (i ? "," : "") << ProgramJson(preview.programs[i]);
+    out << "],\"folders\":[";
+    for (std::size_t i = 0; i < preview.folders.size(); ++i) out << (i ? "," : "") << FolderJson(preview.folders[i]);
+    out << "],\"ok\":" << (preview.WouldFail() ? "false" : "true") << "}\n";
+}
+
+void PrintText(const App::GenerationPreview& preview, std::ostream& out) {
+    if (preview.programs.empty()) out << "No program is ticked.\n";
+    for (const App::ProgramPreview& program : preview.programs) {
+        out << App::PreviewHeading(program) << "\n";
+        if (program.status != App::ProgramPreview::Status::Overwrite) continue;
+        for (const std::string& line : App::ChangeLines(program.comparison)) out << "    " << line << "\n";
+    }
+    if (preview.folders.empty()) {
+        out << "Folders: none to create\n";
+        return;
+    }
+    out << "Folders:\n";
+    for (const App::FolderPreview& folder : preview.folders)
+        out << (folder.reason.empty() ? "    create " + folder.path
+                                      : "    cannot create " + folder.path + ": " + folder.reason)
+            << "\n";
+}
+
+}  // namespace
+
+void PrintPreview(const App::GenerationPreview& preview, OutputFormat format, std::ostream& out) {
+    if (format == OutputFormat::Json)
+        PrintJson(preview, out);
+    else
+        PrintText(preview, out);
+}
+
+}  // namespace Cli

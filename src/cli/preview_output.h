@@ -1,0 +1,26 @@
+#pragma once
+// How `corvane create --dry-run` prints a generation preview.
+//
+// Text: one heading line per ticked program (App::PreviewHeading), its
+// changes below it indented by four blanks (App::ChangeLines), then
+// "Folders:" with one line per folder to make ("    create PATH" or
+// "    cannot create PATH: REASON"), or "Folders: none to create".
+// Without a ticked program the first line is "No program is ticked.".
+//
+// JSON: one document on one line:
+//   {"programs":[{"program","path","status"[,"reason"][,"unchanged","changes":[
+//       {"section","change":"added|removed|changed","key"[,"old"][,"new"]} or
+//       {"section","change":"added|removed","line"}]}]],
+//    "folders":[{"path","create":true|false[,"reason"]}],"ok":true|false}
+// status is App::StatusName; ok is false when a write would fail.
+
+#include <iosfwd>
+
+#include "app/generation_preview.h"
+#include "cli/arguments.h"
+
+namespace Cli {
+
+void PrintPreview(const App::GenerationPreview& preview, OutputFormat format, std::ostream& out);
+
+}  // namespace Cli

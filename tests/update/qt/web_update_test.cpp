@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -20,6 +23,8 @@
 #include <thread>
 
 #include "app/settings.h"
+#include "gui/main_form_factory.h"
+#include "gui/qt/main_form.h"
 #include "support/fake_handlers.h"
 #include "support/qt/modal_dialogs.h"
 #include "support/qt/qt_application.h"
@@ -426,6 +431,47 @@ TEST_F(WebUpdateTest, OnlySetupFilesMoveTheProgressAndStatusBars) {
             for (const auto& [position, status] : shown) EXPECT_EQ(std::make_pair(position, status), std::make_pair(0, QString()));
         }
         EXPECT_TRUE(handlers.WaitForRecord("wine")) << "the download itself is not affected";
+    }
+}
+
+// The desktop program's own event loop runs, as when the user closes the
+// window: the program must end, and nothing may appear after its window.
+TEST_F(WebUpdateTest, ClosingTheMainWindowDuringACheckEndsTheCheckAndTheProgram) {
+    Publish("2.0");
+    // About fifteen seconds for the update information.
+    Server().SetRules("{\"" + InformationPath + "\": {\"chunk\": 32, \"delay\": 0.4}}");
+    App::Settings().WriteInteger("APPLICATION", "UpdateCheckFrequency", 0);
+    const std::vector<std::pair<const char*, std::function<void(Gui::TMainForm&)>>> checks = {
+        {"the user's check",
+         [](Gui::TMainForm& form) {
+             for (QAction* item : form.HelpMenu()->actions())
+                 if (item->text().remove('&') == "Check For Updates") item->trigger();
+         }},
+        {"the scheduled check", [](Gui::TMainForm&) {}},  // the start-up timer's, a second after start
+    };
+    for (const auto& [name, check] : checks) {
+        SCOPED_TRACE(name);
+        const std::size_t shownBefore = messages.Messages().size();
+        Gui::TMainForm form;
+        Gui::CreateMainFormController(form);
+        form.show();
+        bool watchdogFired = false;
+        QTimer::singleShot(0, &form, [&form, &check] { check(form); });
+        QTimer::singleShot(2500, &form, [&form] { form.close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            watchdogFired = true;
+            QApplication::closeAllWindows();
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(CheckTimeoutMs);
+        QElapsedTimer running;
+        running.start();
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(watchdogFired) << "the program went on after its window closed";
+        EXPECT_LT(running.elapsed(), 10000) << "the check went on after the window closed";
+        EXPECT_EQ(messages.Messages().size(), shownBefore) << messages.Messages().back().text;
     }
 }
 

@@ -92,6 +92,7 @@ bool TWebUpdate::NewVersionAvailable() {
     newVersionInfo_.clear();
     checkError_.clear();
     offered_.reset();
+    App::RemoveEarlierSetupFolders(QDir::tempPath().toStdU16String());
     std::optional<QSslConfiguration> tls = TlsConfiguration(checkError_);
     if (!tls) return false;
     checkDeadline_.setRemainingTime(checkTimeLimitMs_);
@@ -217,7 +218,8 @@ void TWebUpdate::StartRun(const App::UpdateInfo& info, const QSslConfiguration& 
     run_ = std::make_unique<Run>();
     run_->Info = info;
     run_->FileName = Text(App::SetupFileName(info.SetupAddress));
-    run_->Folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/corvane-update-XXXXXX");
+    const QString folderTemplate = QDir::tempPath() + "/" + QString::fromUtf8(App::SetupFolderPrefix) + "XXXXXX";
+    run_->Folder = std::make_unique<QTemporaryDir>(folderTemplate);
     if (!run_->Folder->isValid())
         return EndRun(App::SaveFailure(run_->FileName.toStdString(), run_->Folder->errorString().toStdString()));
     const QString hostPath = run_->Folder->filePath(run_->FileName);

@@ -17,7 +17,8 @@
 // stalls); for a failed transfer Status, then ThreadUpdateDone; for a
 // complete one ThreadUpdateDone, AppRestart, and then either Status (the
 // file is not the published one and is deleted, or it cannot be started) or
-// SetupStarted. Only a started setup program keeps its folder.
+// SetupStarted. Only a started setup program keeps its folder, until a later
+// check (see RemoveEarlierSetupFolders).
 
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>

@@ -139,6 +139,8 @@ public:
         Server().Publish(Folder + setupName, setup);
     }
 
+    void RemoveTheSetupProgramsStarter() const { handlers.Remove("wine"); }
+
 protected:
     std::filesystem::path TempFolder() const { return sandbox.Drive('D') / "Temp"; }
     bool TempFolderIsEmpty() const { return std::filesystem::is_empty(TempFolder()); }
@@ -374,8 +376,22 @@ INSTANTIATE_TEST_SUITE_P(
                        Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"redirect\": \"http://127.0.0.1:" +
                                          std::to_string(Server().Port()) + Folder + "corvane_setup.exe\"}}");
                    },
-                   "from an address that does not use HTTPS, error code 2"}),
+                   "from an address that does not use HTTPS, error code 2"},
+        RefusedRun{"SetupProgramCannotStart",
+                   [](const WebUpdateTest& test) { test.RemoveTheSetupProgramsStarter(); },
+                   "Unable to start \"corvane_setup.exe\": "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebUpdateTest, AStartedSetupProgramKeepsItsFolderUntilTheNextCheck) {
+    Publish("2.0");
+    CheckNowAndAnswer([](Gui::TWebUpdateForm& form) { RunUpdate(form); });
+    ASSERT_TRUE(handlers.WaitForRecord("wine"));
+    EXPECT_FALSE(TempFolderIsEmpty()) << "the setup program runs from its folder";
+
+    Publish("1.25");
+    App::WebUpdateManager("Corvane").CheckNow();
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
 
 TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
     Publish("2.0");

@@ -86,6 +86,8 @@ public:
     }
 
     int ApplicationCloses() const { return *applicationCloses_; }
+    // Runs on every window made from now on, before its check.
+    void Prepare(std::function<void(Gui::TWebUpdateForm&)> prepare) { prepare_ = std::move(prepare); }
 
 private:
     std::shared_ptr<int> applicationCloses_ = std::make_shared<int>(0);
@@ -140,6 +142,9 @@ public:
     }
 
     void RemoveTheSetupProgramsStarter() const { handlers.Remove("wine"); }
+    void LimitCheckTime(int milliseconds) {
+        windows.Prepare([milliseconds](Gui::TWebUpdateForm& form) { form.WebUpdate().SetCheckTimeLimit(milliseconds); });
+    }
 
 protected:
     std::filesystem::path TempFolder() const { return sandbox.Drive('D') / "Temp"; }
@@ -269,6 +274,20 @@ TEST_P(FailedCheckTest, IsAClearErrorForTheUserAndSilentOnSchedule) {
     ExpectNothingRun();
 }
 
+// A rule for rules.json: the published file at path sent in ten pieces over about that many seconds.
+std::string TrickleRule(const std::string& path, double seconds) {
+    const auto size = std::filesystem::file_size(Server().Root() / path.substr(1));
+    return "\"" + path + "\": {\"chunk\": " + std::to_string(std::max<std::uintmax_t>(1, size / 10)) +
+           ", \"delay\": " + std::to_string(seconds / 10) + "}";
+}
+
+// Update information past the hard limit, served as rule says.
+void PublishOversizedInformation(WebUpdateTest& test, const std::string& rule) {
+    test.Publish("2.0");
+    Server().Publish(InformationPath, std::string(Gui::TWebUpdate::MaxInformationSize + 1, 'x'));
+    if (!rule.empty()) Server().SetRules("{\"" + InformationPath + "\": " + rule + "}");
+}
+
 int ClosedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
@@ -324,6 +343,34 @@ INSTANTIATE_TEST_SUITE_P(
                         text.replace(text.find("Version=2.0"), 11, "Version=9.0");
                         std::ofstream(file, std::ios::binary) << text;
                     },
+                    "does not carry a valid signature"},
+        // However steadily the server sends, so that the transfer timeout never trips.
+        FailedCheck{"InformationSlowerThanTheTimeLimit",
+                    [](WebUpdateTest& test) {
+                        test.Publish("2.0");
+                        Server().SetRules("{" + TrickleRule(InformationPath, 6) + "}");
+                        test.LimitCheckTime(2000);
+                    },
+                    "Corvane.inf\n\nThe server did not send the update information in time."},
+        FailedCheck{"InformationAndSignatureTogetherSlowerThanTheTimeLimit",
+                    [](WebUpdateTest& test) {
+                        test.Publish("2.0");
+                        Server().SetRules("{" + TrickleRule(InformationPath, 2) + ", " +
+                                          TrickleRule(InformationPath + ".sig", 2) + "}");
+                        test.LimitCheckTime(3000);
+                    },
+                    "Corvane.inf.sig\n\nThe server did not send the update information in time."},
+        FailedCheck{"InformationPastTheSizeLimit",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, ""); },
+                    "The server sent more than an update information file holds."},
+        FailedCheck{"InformationPastTheSizeLimitWithoutALength",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, "{\"length\": \"none\"}"); },
+                    "The server sent more than an update information file holds."},
+        FailedCheck{"InformationPastTheSizeLimitInChunks",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, "{\"length\": \"chunked\"}"); },
+                    "The server sent more than an update information file holds."},
+        FailedCheck{"InformationPastTheSizeLimitUnderASmallerLength",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, "{\"length\": 1000}"); },
                     "does not carry a valid signature"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,8 +11,9 @@
 namespace App {
 
 // NotConfigured: the build trusts no maker's key (see update_signature.h), so
-// no update could ever be verified and the server is not asked.
-enum class UpdateCheckOutcome { NewVersion, NoNewVersion, Failed, NotConfigured };
+// no update could ever be verified and the server is not asked. Stopped: the
+// program began to close while the check waited; nothing more may be shown.
+enum class UpdateCheckOutcome { NewVersion, NoNewVersion, Failed, NotConfigured, Stopped };
 
 struct UpdateCheckResult {
     UpdateCheckOutcome Outcome = UpdateCheckOutcome::NoNewVersion;

@@ -61,6 +61,10 @@ void WebUpdateManager::Report(const UpdateCheckResult& result) const {
         case UpdateCheckOutcome::NotConfigured:
             if (manual) Gui::ShowInformation("Updates are not configured for this build.", Gui::mbOK);
             break;
+        case UpdateCheckOutcome::Stopped:
+            // A message now would stand alone on the screen and hold the
+            // closing program open until answered.
+            break;
     }
 }
 

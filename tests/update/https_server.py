@@ -7,7 +7,10 @@ the root changes how single paths are served, re-read on every request:
 
   {"/a/b.exe": {"redirect": "http://127.0.0.1:1/b.exe"},   # 302 to that address
    "/a/c.exe": {"truncate": 1000},                          # full length announced, 1000 bytes sent
-   "/a/d.exe": {"chunk": 4096, "delay": 0.05}}              # sent in pieces, pausing between them
+   "/a/d.exe": {"chunk": 4096, "delay": 0.05},              # sent in pieces, pausing between them
+   "/a/e.inf": {"length": 100},                             # 100 bytes announced, the whole file sent
+   "/a/f.inf": {"length": "none"},                          # no length: the file, then the connection closes
+   "/a/g.inf": {"length": "chunked"}}                       # chunked transfer encoding, no length
 
 It stops on SIGTERM, and when the process that started it goes away.
 """
@@ -46,8 +49,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = f.read()
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(len(body)))
+        length = rule.get("length", len(body))
+        if length == "chunked":
+            self.send_header("Transfer-Encoding", "chunked")
+        elif length != "none":
+            self.send_header("Content-Length", str(length))
+        if length not in (len(body), "chunked"):
+            # The body does not end where a length says, so the connection does.
+            self.send_header("Connection", "close")
+            self.close_connection = True
         self.end_headers()
+        if length == "chunked":
+            self.send_chunked(body, rule.get("chunk", 65536))
+            return
         if "truncate" in rule:
             self.wfile.write(body[: rule["truncate"]])
             self.wfile.flush()
@@ -58,6 +72,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body[start : start + chunk])
             self.wfile.flush()
             time.sleep(rule.get("delay", 0))
+
+    def send_chunked(self, body, chunk):
+        for start in range(0, len(body), chunk):
+            piece = body[start : start + chunk]
+            self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+        self.wfile.write(b"0\r\n\r\n")
+        self.wfile.flush()
 
     def rules(self):
         try:

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "update/downloaded_setup.h"
 #include "update/sha256.h"
@@ -100,6 +101,52 @@ TEST_F(DownloadedSetup, AMissingFileIsRefused) {
     const auto failure = App::CheckDownloadedSetup(sandbox.Drive('D') / "gone_setup.exe", Published(setup));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->ErrorCode, App::ecSizeMismatch);
+}
+
+TEST(RemoveEarlierSetupFolders, RemovesOnlyTheUpdatesOwnFoldersWithTheirContent) {
+    const Testing::Sandbox sandbox;
+    const auto temp = sandbox.Drive('D') / "Temp";
+    const auto elsewhere = sandbox.Drive('D') / "Elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    struct Entry {
+        const char* name;
+        enum { Folder, File, Link } kind;
+        bool removed;
+    };
+    const Entry entries[] = {{"corvane-update-a1B2c3", Entry::Folder, true},
+                             {"corvane-update-ZZZZZZ", Entry::Folder, true},
+                             {"corvane-update-a1B2c", Entry::Folder, false},
+                             {"corvane-update-a1B2c3d", Entry::Folder, false},
+                             {"corvane-update-a1B2c.", Entry::Folder, false},
+                             {"Corvane-update-a1B2c3", Entry::Folder, false},
+                             {"corvane-update-f1le00", Entry::File, false},
+                             {"corvane-update-l1nk00", Entry::Link, false},
+                             {"notes", Entry::Folder, false}};
+    std::filesystem::create_directories(temp);
+    std::vector<Entry> made;
+    for (const Entry& entry : entries) {
+        const auto path = temp / entry.name;
+        std::error_code error;
+        if (entry.kind == Entry::Folder) {
+            std::filesystem::create_directories(path / "inner");
+            std::ofstream(path / "corvane_setup.exe") << "setup";
+        } else if (entry.kind == Entry::File) {
+            std::ofstream(path) << "a file";
+        } else {
+            // Windows lets only some users make links.
+            std::filesystem::create_directory_symlink(elsewhere, path, error);
+        }
+        if (!error) made.push_back(entry);
+    }
+    std::ofstream(elsewhere / "kept.txt") << "not the update's";
+
+    App::RemoveEarlierSetupFolders(temp);
+    for (const Entry& entry : made) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(temp / entry.name)), !entry.removed);
+    }
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "kept.txt")) << "a link is never followed";
+    EXPECT_NO_THROW(App::RemoveEarlierSetupFolders(sandbox.Drive('D') / "Missing"));
 }
 
 TEST(Sha256HexOfFile, IsEmptyForAFileThatCannotBeRead) {

@@ -128,6 +128,17 @@ TEST_F(WebUpdateManagerTest, ABuildWithoutKeysTellsTheUserAndIsSilentOnSchedule)
     EXPECT_EQ(windows.Showings(), 0);
 }
 
+TEST_F(WebUpdateManagerTest, ACheckStoppedByTheClosingProgramShowsNothingAtAll) {
+    windows.AnswerCheck({UpdateCheckOutcome::Stopped, {}});
+    Manager().CheckNow();
+    windows.AnswerCheck({UpdateCheckOutcome::Stopped, {}});
+    Utils::DateTime lastCheck = Now;
+    Manager().CheckScheduled(0, lastCheck);
+    EXPECT_EQ(windows.Checks(), 2);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(windows.Showings(), 0);
+}
+
 TEST_F(WebUpdateManagerTest, TheUsersCheckDuringAScheduledOneMakesThatOneReportToTheUser) {
     windows.DuringCheck([] { App::WebUpdateManager("Corvane").CheckNow(); });
     Utils::DateTime lastCheck = Now;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
@@ -33,7 +34,6 @@ void Refuse(QNetworkReply* reply, const QString& why) {
 QString ProblemOf(const QNetworkReply* reply) {
     const QVariant refusal = reply->property(RefusalProperty);
     if (refusal.isValid()) return refusal.toString();
-    if (!reply->isFinished()) return "The check was stopped.";
     // The transfer timeout aborts the reply as if it had been cancelled.
     if (reply->error() == QNetworkReply::OperationCanceledError) return "The server did not answer in time.";
     return reply->errorString();
@@ -68,6 +68,12 @@ TWebUpdate::TWebUpdate(QObject* parent)
     : QObject(parent), trustedKeys_(App::MakerPublicKeys().begin(), App::MakerPublicKeys().end()) {
     cancelQuery_.setInterval(CancelQueryIntervalMs);
     connect(&cancelQuery_, &QTimer::timeout, this, &TWebUpdate::QueryCancel);
+    // The application quits through an event that any event loop entered
+    // before its delivery discards; a check that went on waiting, or showed
+    // its question, would keep a program without windows running.
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::lastWindowClosed, this, &TWebUpdate::StopCheckForClosing);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &TWebUpdate::StopCheckForClosing);
 }
 
 TWebUpdate::~TWebUpdate() { StopTransfer(); }
@@ -86,12 +92,16 @@ bool TWebUpdate::NewVersionAvailable() {
     newVersionInfo_.clear();
     checkError_.clear();
     offered_.reset();
+    App::RemoveEarlierSetupFolders(QDir::tempPath().toStdU16String());
     std::optional<QSslConfiguration> tls = TlsConfiguration(checkError_);
     if (!tls) return false;
+    checkDeadline_.setRemainingTime(checkTimeLimitMs_);
     const Fetched information = FetchSmallFile(QUrl(url_), *tls);
+    if (programClosing_) return false;
     if (!information.Problem.isEmpty()) return Fail(url_ + "\n\n" + information.Problem);
     const QString signatureUrl = Text(App::SignatureAddress(url_.toStdString()));
     const Fetched signature = FetchSmallFile(QUrl(signatureUrl), *tls);
+    if (programClosing_) return false;
     if (!signature.Problem.isEmpty()) return Fail(signatureUrl + "\n\n" + signature.Problem);
     if (!App::IsSignedByOneOf(information.Bytes.toStdString(), signature.Bytes.toStdString(), trustedKeys_))
         return Fail(url_ + "\n\nThe update information does not carry a valid signature of the maker.");
@@ -157,26 +167,34 @@ TWebUpdate::Fetched TWebUpdate::FetchSmallFile(const QUrl& url, const QSslConfig
         if (received > MaxInformationSize) Refuse(reply, TooMuchInformation);
     });
     // A server that trickles bytes never trips the transfer timeout; the
-    // whole fetch has a limit of its own.
+    // whole check has a limit of its own.
     QTimer limit;
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, reply.get(), [reply = reply.get()] {
         Refuse(reply, "The server did not send the update information in time.");
     });
-    limit.start(checkTimeLimitMs_);
+    limit.start(static_cast<int>(checkDeadline_.remainingTime()));
     // The window stays responsive while the server is asked.
     QEventLoop wait;
+    checkWait_ = &wait;
     connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
     if (!reply->isFinished()) wait.exec();
-    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
-        const QString problem = ProblemOf(reply.get());
+    if (!reply->isFinished()) {
+        // Only a quitting application ends the wait early.
+        programClosing_ = true;
         reply->abort();
-        return {{}, problem};
     }
+    if (programClosing_) return {};
+    if (reply->error() != QNetworkReply::NoError) return {{}, ProblemOf(reply.get())};
     QByteArray bytes = reply->read(MaxInformationSize + 1);
     // The progress signal may come after the last bytes: the limit holds all the same.
     if (bytes.size() > MaxInformationSize) return {{}, TooMuchInformation};
     return {std::move(bytes), {}};
+}
+
+void TWebUpdate::StopCheckForClosing() {
+    programClosing_ = true;
+    if (checkWait_) checkWait_->quit();
 }
 
 // --- The run -----------------------------------------------------------------
@@ -200,7 +218,8 @@ void TWebUpdate::StartRun(const App::UpdateInfo& info, const QSslConfiguration& 
     run_ = std::make_unique<Run>();
     run_->Info = info;
     run_->FileName = Text(App::SetupFileName(info.SetupAddress));
-    run_->Folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/corvane-update-XXXXXX");
+    const QString folderTemplate = QDir::tempPath() + "/" + QString::fromUtf8(App::SetupFolderPrefix) + "XXXXXX";
+    run_->Folder = std::make_unique<QTemporaryDir>(folderTemplate);
     if (!run_->Folder->isValid())
         return EndRun(App::SaveFailure(run_->FileName.toStdString(), run_->Folder->errorString().toStdString()));
     const QString hostPath = run_->Folder->filePath(run_->FileName);

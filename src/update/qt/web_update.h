@@ -17,8 +17,10 @@
 // stalls); for a failed transfer Status, then ThreadUpdateDone; for a
 // complete one ThreadUpdateDone, AppRestart, and then either Status (the
 // file is not the published one and is deleted, or it cannot be started) or
-// SetupStarted. Only a started setup program keeps its folder.
+// SetupStarted. Only a started setup program keeps its folder, until a later
+// check (see RemoveEarlierSetupFolders).
 
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -34,6 +36,7 @@
 #include "update/update_info.h"
 #include "update/update_signature.h"
 
+class QEventLoop;
 class QFile;
 class QNetworkReply;
 class QTemporaryDir;
@@ -48,8 +51,8 @@ public:
     static constexpr int CancelQueryIntervalMs = 200;
     // The update information and its signature are small; more is refused.
     static constexpr qint64 MaxInformationSize = 1024 * 1024;
-    // The most a fetch of the update information or its signature may take,
-    // however steadily the server sends.
+    // The most a check (the update information and its signature together)
+    // may take, however steadily the server sends.
     static constexpr int CheckTimeLimitMs = 60000;
 
     explicit TWebUpdate(QObject* parent = nullptr);
@@ -70,12 +73,15 @@ public:
 
     // Reads and verifies the update information, letting the event loop run
     // while it waits. True when it offers a newer version than the running
-    // one; DownloadedWhatsNew has then been signalled. On false, CheckError
-    // tells why the check failed, or is empty when there is simply nothing newer.
+    // one; DownloadedWhatsNew has then been signalled. On false, CheckStopped
+    // says the program began to close meanwhile (its last window closed or
+    // the application is quitting), and otherwise CheckError tells why the
+    // check failed, or is empty when there is simply nothing newer.
     bool NewVersionAvailable();
     // The version the last verified update information offers.
     QString NewVersionInfo() const { return newVersionInfo_; }
     QString CheckError() const { return checkError_; }
+    bool CheckStopped() const { return programClosing_; }
 
     // Starts downloading the setup program of a newer version found by
     // NewVersionAvailable; returns at once.
@@ -101,6 +107,7 @@ private:
 
     QNetworkReply* Get(const QUrl& url, const QSslConfiguration& tls);
     Fetched FetchSmallFile(const QUrl& url, const QSslConfiguration& tls);
+    void StopCheckForClosing();
     std::optional<QSslConfiguration> TlsConfiguration(QString& problem) const;
     bool Fail(const QString& problem);
     bool Accept(const App::UpdateInfo& info);
@@ -125,6 +132,9 @@ private:
     std::unique_ptr<Run> run_;
     QTimer cancelQuery_;
     int checkTimeLimitMs_ = CheckTimeLimitMs;
+    QDeadlineTimer checkDeadline_;
+    QPointer<QEventLoop> checkWait_;
+    bool programClosing_ = false;
 };
 
 }  // namespace Gui

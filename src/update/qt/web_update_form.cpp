@@ -181,6 +181,7 @@ void TWebUpdateForm::SetCloseApplication(std::function<void()> closeApplication)
 App::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
     if (!webUpdate_->HasTrustedKeys()) return {App::UpdateCheckOutcome::NotConfigured, {}};
     const bool found = webUpdate_->NewVersionAvailable();
+    if (webUpdate_->CheckStopped()) return {App::UpdateCheckOutcome::Stopped, {}};
     controller_.ShowCheckResult(found, webUpdate_->NewVersionInfo().toStdString());
     if (found) return {App::UpdateCheckOutcome::NewVersion, {}};
     const QString problem = webUpdate_->CheckError();

@@ -1,6 +1,7 @@
 // The main window driven as a person drives it: pages, cells, ticks, the type
 // list, the browse buttons, the layouts, closing and the project commands.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -120,6 +121,30 @@ TEST_F(MainWindow, LeavingAChangedProjectFolderFillsTheDerivedFoldersAtOnce) {
     SelectPage(App::ptKestrin);
     EXPECT_EQ(Value(5), "D:\\Survey\\Scan Reports\\scan_report.txt");
     EXPECT_EQ(Status(), "default");
+}
+
+// A line break or a tab in a value would start lines of its own in the project file.
+TEST_F(MainWindow, AControlCharacterCannotBePastedIntoATextOrAPathCell) {
+    Open();
+    const std::pair<int, QString> cells[] = {{0, "North"}, {2, "D:\\North"}};  // Name, a text; Folder, a path
+    for (const auto& [row, value] : cells) {
+        TypeIntoCell(row, value);
+        const std::pair<const char*, QString> pastes[] = {
+            {"a line feed", "\nSea"}, {"CR LF", "\r\nSea"}, {"a tab", "\tSea"}, {"a carriage return", "Sea\r"}};
+        for (const auto& [name, pasted] : pastes) {
+            SCOPED_TRACE(value.toStdString() + " with " + name);
+            QWidget* editor = OpenEditor(row);
+            auto* path = qobject_cast<Gui::PathBrowseEdit*>(editor);
+            auto* typing = path ? path->lineEdit() : qobject_cast<QLineEdit*>(editor);
+            ASSERT_NE(typing, nullptr);
+            QTest::keyClick(typing, Qt::Key_End);
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(typing, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(typing->text(), value);
+            QTest::keyClick(typing, Qt::Key_Tab);
+            EXPECT_EQ(Value(row), value.toStdString());
+        }
+    }
 }
 
 TEST_F(MainWindow, UntickingTheShownProgramLeavesOnlyNotInUseAndTickingBringsItsValuesBack) {

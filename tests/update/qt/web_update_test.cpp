@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -20,6 +23,8 @@
 #include <thread>
 
 #include "app/settings.h"
+#include "gui/main_form_factory.h"
+#include "gui/qt/main_form.h"
 #include "support/fake_handlers.h"
 #include "support/qt/modal_dialogs.h"
 #include "support/qt/qt_application.h"
@@ -81,6 +86,8 @@ public:
     }
 
     int ApplicationCloses() const { return *applicationCloses_; }
+    // Runs on every window made from now on, before its check.
+    void Prepare(std::function<void(Gui::TWebUpdateForm&)> prepare) { prepare_ = std::move(prepare); }
 
 private:
     std::shared_ptr<int> applicationCloses_ = std::make_shared<int>(0);
@@ -132,6 +139,11 @@ public:
         Server().Publish(InformationPath, text);
         Server().Publish(InformationPath + ".sig", (signer ? *signer : key).Sign(text));
         Server().Publish(Folder + setupName, setup);
+    }
+
+    void RemoveTheSetupProgramsStarter() const { handlers.Remove("wine"); }
+    void LimitCheckTime(int milliseconds) {
+        windows.Prepare([milliseconds](Gui::TWebUpdateForm& form) { form.WebUpdate().SetCheckTimeLimit(milliseconds); });
     }
 
 protected:
@@ -262,6 +274,20 @@ TEST_P(FailedCheckTest, IsAClearErrorForTheUserAndSilentOnSchedule) {
     ExpectNothingRun();
 }
 
+// A rule for rules.json: the published file at path sent in ten pieces over about that many seconds.
+std::string TrickleRule(const std::string& path, double seconds) {
+    const auto size = std::filesystem::file_size(Server().Root() / path.substr(1));
+    return "\"" + path + "\": {\"chunk\": " + std::to_string(std::max<std::uintmax_t>(1, size / 10)) +
+           ", \"delay\": " + std::to_string(seconds / 10) + "}";
+}
+
+// Update information past the hard limit, served as rule says.
+void PublishOversizedInformation(WebUpdateTest& test, const std::string& rule) {
+    test.Publish("2.0");
+    Server().Publish(InformationPath, std::string(Gui::TWebUpdate::MaxInformationSize + 1, 'x'));
+    if (!rule.empty()) Server().SetRules("{\"" + InformationPath + "\": " + rule + "}");
+}
+
 int ClosedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
@@ -317,6 +343,34 @@ INSTANTIATE_TEST_SUITE_P(
                         text.replace(text.find("Version=2.0"), 11, "Version=9.0");
                         std::ofstream(file, std::ios::binary) << text;
                     },
+                    "does not carry a valid signature"},
+        // However steadily the server sends, so that the transfer timeout never trips.
+        FailedCheck{"InformationSlowerThanTheTimeLimit",
+                    [](WebUpdateTest& test) {
+                        test.Publish("2.0");
+                        Server().SetRules("{" + TrickleRule(InformationPath, 6) + "}");
+                        test.LimitCheckTime(2000);
+                    },
+                    "Corvane.inf\n\nThe server did not send the update information in time."},
+        FailedCheck{"InformationAndSignatureTogetherSlowerThanTheTimeLimit",
+                    [](WebUpdateTest& test) {
+                        test.Publish("2.0");
+                        Server().SetRules("{" + TrickleRule(InformationPath, 2) + ", " +
+                                          TrickleRule(InformationPath + ".sig", 2) + "}");
+                        test.LimitCheckTime(3000);
+                    },
+                    "Corvane.inf.sig\n\nThe server did not send the update information in time."},
+        FailedCheck{"InformationPastTheSizeLimit",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, ""); },
+                    "The server sent more than an update information file holds."},
+        FailedCheck{"InformationPastTheSizeLimitWithoutALength",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, "{\"length\": \"none\"}"); },
+                    "The server sent more than an update information file holds."},
+        FailedCheck{"InformationPastTheSizeLimitInChunks",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, "{\"length\": \"chunked\"}"); },
+                    "The server sent more than an update information file holds."},
+        FailedCheck{"InformationPastTheSizeLimitUnderASmallerLength",
+                    [](WebUpdateTest& test) { PublishOversizedInformation(test, "{\"length\": 1000}"); },
                     "does not carry a valid signature"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -369,8 +423,22 @@ INSTANTIATE_TEST_SUITE_P(
                        Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"redirect\": \"http://127.0.0.1:" +
                                          std::to_string(Server().Port()) + Folder + "corvane_setup.exe\"}}");
                    },
-                   "from an address that does not use HTTPS, error code 2"}),
+                   "from an address that does not use HTTPS, error code 2"},
+        RefusedRun{"SetupProgramCannotStart",
+                   [](const WebUpdateTest& test) { test.RemoveTheSetupProgramsStarter(); },
+                   "Unable to start \"corvane_setup.exe\": "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebUpdateTest, AStartedSetupProgramKeepsItsFolderUntilTheNextCheck) {
+    Publish("2.0");
+    CheckNowAndAnswer([](Gui::TWebUpdateForm& form) { RunUpdate(form); });
+    ASSERT_TRUE(handlers.WaitForRecord("wine"));
+    EXPECT_FALSE(TempFolderIsEmpty()) << "the setup program runs from its folder";
+
+    Publish("1.25");
+    App::WebUpdateManager("Corvane").CheckNow();
+    EXPECT_TRUE(TempFolderIsEmpty());
+}
 
 TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
     Publish("2.0");
@@ -426,6 +494,47 @@ TEST_F(WebUpdateTest, OnlySetupFilesMoveTheProgressAndStatusBars) {
             for (const auto& [position, status] : shown) EXPECT_EQ(std::make_pair(position, status), std::make_pair(0, QString()));
         }
         EXPECT_TRUE(handlers.WaitForRecord("wine")) << "the download itself is not affected";
+    }
+}
+
+// The desktop program's own event loop runs, as when the user closes the
+// window: the program must end, and nothing may appear after its window.
+TEST_F(WebUpdateTest, ClosingTheMainWindowDuringACheckEndsTheCheckAndTheProgram) {
+    Publish("2.0");
+    // About fifteen seconds for the update information.
+    Server().SetRules("{\"" + InformationPath + "\": {\"chunk\": 32, \"delay\": 0.4}}");
+    App::Settings().WriteInteger("APPLICATION", "UpdateCheckFrequency", 0);
+    const std::vector<std::pair<const char*, std::function<void(Gui::TMainForm&)>>> checks = {
+        {"the user's check",
+         [](Gui::TMainForm& form) {
+             for (QAction* item : form.HelpMenu()->actions())
+                 if (item->text().remove('&') == "Check For Updates") item->trigger();
+         }},
+        {"the scheduled check", [](Gui::TMainForm&) {}},  // the start-up timer's, a second after start
+    };
+    for (const auto& [name, check] : checks) {
+        SCOPED_TRACE(name);
+        const std::size_t shownBefore = messages.Messages().size();
+        Gui::TMainForm form;
+        Gui::CreateMainFormController(form);
+        form.show();
+        bool watchdogFired = false;
+        QTimer::singleShot(0, &form, [&form, &check] { check(form); });
+        QTimer::singleShot(2500, &form, [&form] { form.close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            watchdogFired = true;
+            QApplication::closeAllWindows();
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(CheckTimeoutMs);
+        QElapsedTimer running;
+        running.start();
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(watchdogFired) << "the program went on after its window closed";
+        EXPECT_LT(running.elapsed(), 10000) << "the check went on after the window closed";
+        EXPECT_EQ(messages.Messages().size(), shownBefore) << messages.Messages().back().text;
     }
 }
 

@@ -67,7 +67,7 @@ step "tests under Wine"
 # under a Cyrillic and a Japanese code page. The Qt tests find Qt's DLLs and
 # plugins in the cache.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-(cd "$build" && WINEPATH="Z:$qt/bin" QT_PLUGIN_PATH="Z:$qt/plugins" ctest --output-on-failure -j "$jobs")
+(cd "$build" && WINEPATH="Z:${qt//\//\\}\\bin" QT_PLUGIN_PATH="Z:$qt/plugins" ctest --output-on-failure -j "$jobs")
 for locale in ru_RU.UTF-8 ja_JP.UTF-8; do
   LANG=$locale LC_ALL=$locale wine "$build/tests/platform_win32_code_page_test.exe"
 done

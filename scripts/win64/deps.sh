@@ -123,7 +123,7 @@ win64_qt() {
   echo "$prefix"
 }
 
-win64_crypto_options="mingw64 no-shared no-apps no-tests no-docs no-module no-engine no-dso no-ssl --cross-compile-prefix=x86_64-w64-mingw32-"
+win64_crypto_options="mingw64 no-shared no-tests no-module no-engine no-dso --cross-compile-prefix=x86_64-w64-mingw32-"
 
 win64_libcrypto() {
   install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl make

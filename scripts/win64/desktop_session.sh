@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed Windows desktop program as a person meets it: started under
 # Wine on an X server with a window manager, its main window shows and is
-# photographed (CORVANE_SCREENSHOT); Exit (Ctrl+Q) closes it and the program
-# ends with status 0. Runs in the caller's WINEPREFIX.
+# photographed (CORVANE_SCREENSHOT); closing the window ends the program with
+# status 0. Runs in the caller's WINEPREFIX.
 #   desktop_session.sh PATH/TO/corvane.exe
 set -euo pipefail
 program=$(realpath "$1")
@@ -22,7 +22,10 @@ session() {
   fi
   sleep 2  # let the first paint finish
   import -window root "$screenshot"
-  xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+q
+  # Closed as a user closes a window: the window manager's Alt+F4.
+  xdotool windowactivate --sync "$window"
+  sleep 0.5
+  xdotool key --clearmodifiers alt+F4
   timeout 60 tail --pid="$pid" -f /dev/null || { echo "desktop (Windows): the program did not end after Exit" >&2; kill "$pid"; return 1; }
   local status=0
   wait "$pid" || status=$?

@@ -117,8 +117,10 @@ TEST(RemoveEarlierSetupFolders, RemovesOnlyTheUpdatesOwnFoldersWithTheirContent)
                              {"corvane-update-ZZZZZZ", Entry::Folder, true},
                              {"corvane-update-a1B2c", Entry::Folder, false},
                              {"corvane-update-a1B2c3d", Entry::Folder, false},
+#ifndef _WIN32  // Windows drops a final dot and ignores letter case in names
                              {"corvane-update-a1B2c.", Entry::Folder, false},
                              {"Corvane-update-a1B2c3", Entry::Folder, false},
+#endif
                              {"corvane-update-f1le00", Entry::File, false},
                              {"corvane-update-l1nk00", Entry::Link, false},
                              {"notes", Entry::Folder, false}};

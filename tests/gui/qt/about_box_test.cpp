@@ -52,7 +52,9 @@ TEST_F(AboutBox, LinksShowTheMakersAddressesWithTheirHints) {
     EXPECT_EQ(box.WebLink()->cursor().shape(), Qt::PointingHandCursor);
 }
 
-#ifndef _WIN32  // the system's own handlers would open a browser and a mail program
+// The desktop's handlers are stand-ins on POSIX only; on Windows the system's
+// own would open a browser and a mail program.
+#ifndef _WIN32
 TEST_F(AboutBox, ClickedLinksOpenTheWebSiteAndANewMailToSupport) {
     Testing::Sandbox sandbox;
     const Testing::FakeHandlers handlers(sandbox);
@@ -71,7 +73,6 @@ TEST_F(AboutBox, ClickedLinksOpenTheWebSiteAndANewMailToSupport) {
     ASSERT_TRUE(mail.has_value());
     EXPECT_NE(mail->find("[mailto:support@quillfen.example]"), std::string::npos) << *mail;
 }
-#endif
 
 TEST_F(AboutBox, ALinkTheDesktopCannotOpenIsReported) {
     Testing::Sandbox sandbox;
@@ -84,6 +85,7 @@ TEST_F(AboutBox, ALinkTheDesktopCannotOpenIsReported) {
     EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    https://www.quillfen.example\n\n"));
 }
+#endif
 
 TEST_F(AboutBox, ShownModallyWithOkFocusedOnTopAndClosedByOk) {
     bool okFocused = false, onTop = false, closeButton = true, noTitle = false;

@@ -161,6 +161,7 @@ TEST_F(MainWindowMenus, ProjectCommandsHaveTheStandardShortcuts) {
     EXPECT_EQ(form->ExitAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
 }
 
+#ifndef _WIN32  // the desktop's handler is a stand-in that can be taken away on POSIX only
 TEST_F(MainWindowMenus, TheWebsiteLinkAndOpenProjectFolderReportWhatTheDesktopCannotOpen) {
     const Testing::FakeHandlers handlers(sandbox);
     handlers.Remove("xdg-open");
@@ -175,5 +176,6 @@ TEST_F(MainWindowMenus, TheWebsiteLinkAndOpenProjectFolderReportWhatTheDesktopCa
     EXPECT_TRUE(messages.Messages()[1].text.starts_with("Unable to open:\n\n    D:\\Survey\n\n"));
     for (const auto& message : messages.Messages()) EXPECT_EQ(message.kind, Gui::MessageKind::Error);
 }
+#endif
 
 }  // namespace

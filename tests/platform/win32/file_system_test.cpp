@@ -81,10 +81,9 @@ TEST_F(Win32FileSystem, CopyFileReplacingCopiesContentAndAttributes) {
     sandbox_.WriteFile("D:\\b.ini", "old");
     ASSERT_TRUE(CopyFileReplacing("C:\\a.ini", "d:\\B.ini"));
     EXPECT_EQ(sandbox_.ReadFile("D:\\b.ini"), std::string(200000, 'a'));
-    EXPECT_EQ(AttributesOf("D:\\b.ini"), DWORD{FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
-
-    // The copy is read-only like its source, so it is not replaced again.
-    EXPECT_FALSE(CopyFileReplacing("C:\\a.ini", "D:\\b.ini"));
+    // A copy of a read-only file stays writable, so that it never blocks the next copy.
+    EXPECT_EQ(AttributesOf("D:\\b.ini"), DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
+    EXPECT_TRUE(CopyFileReplacing("C:\\a.ini", "D:\\b.ini"));
     EXPECT_FALSE(CopyFileReplacing("C:\\missing.ini", "D:\\c.ini"));
     EXPECT_FALSE(CopyFileReplacing("C:\\Corvane", "D:\\c.ini"));
     EXPECT_EQ(NamesIn("D:\\"), std::vector<std::string>{"b.ini"});

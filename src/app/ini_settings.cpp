@@ -43,11 +43,17 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// Beside the executable, named after the desktop program: the command-line
+// executable installed beside it on Windows (corvane-cli.exe) shares its file.
+std::string ApplicationSettingsPath() {
+    return Platform::ExtractFileDir(Platform::ExecutablePath()) + "\\corvane.ini";
+}
+
 }  // namespace
 
 IniSettings::IniSettings(const std::string& path, bool readOnly, int32_t listClearMinimum)
     : readOnly_(readOnly), listClearMinimum_(listClearMinimum) {
-    path_ = path.empty() ? Platform::ChangeFileExt(Platform::ExecutablePath(), ".ini") : path;
+    path_ = path.empty() ? ApplicationSettingsPath() : path;
     try {
         Open();
     } catch (const std::exception& error) {

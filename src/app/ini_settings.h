@@ -8,7 +8,7 @@
 //   with characters not allowed in a path, one of 260 characters or more, or
 //   one whose drive does not exist leaves the store not open, without a
 //   document, and nothing is created. An empty path means the application
-//   settings file: the executable's path with extension ".ini".
+//   settings file: "corvane.ini" in the executable's folder.
 // - Otherwise, unless readOnly, the folder chain is created; the file (if any)
 //   is loaded, and, unless readOnly, the document is written back at once in
 //   normalised form (a file already in that form is left as it is). A failure

@@ -1,6 +1,6 @@
 #pragma once
-// App::Settings: the application settings file (the executable's path with
-// extension ".ini"), one typed accessor per setting. Open one for an operation
+// App::Settings: the application settings file ("corvane.ini" beside the
+// executable), one typed accessor per setting. Open one for an operation
 // and drop it at the end: the file is saved then. The setters marked "saves"
 // write the file at once; the others reach it when the object ends.
 // Reads on a file that cannot be opened give the defaults below.

@@ -164,7 +164,7 @@ TEST_F(CommandLine, AProgramFolderOnNoDriveStopsEveryProjectCommand) {
 }
 
 TEST_F(CommandLine, AProjectFileThatIsNoTextFileIsNotOpened) {
-    sandbox.WriteFile("C:\\Corvane\\Project\\bin.prj", std::string("[PROJECT]\r\nName=x\0\x01", 21));
+    sandbox.WriteFile("C:\\Corvane\\Project\\bin.prj", std::string("[PROJECT]\r\nName=x") + '\0' + '\x01');
     const Outcome outcome = Run({"show", "--project", "C:\\Corvane\\Project\\bin.prj"});
     EXPECT_EQ(outcome.status, Cli::exitNotDone);
     EXPECT_EQ(outcome.out, "");

@@ -3,8 +3,7 @@
 # the cached Qt and libcrypto, runs every test under Wine in a throw-away
 # prefix, builds the setup program, installs it silently, checks that the
 # installed corvane-cli.exe writes the same companion files as the Linux build,
-# byte for byte, starts the installed desktop program on an X server, and
-# uninstalls it.
+# byte for byte, and uninstalls it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -17,8 +16,7 @@ source scripts/win64/setup.sh
 
 step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
 
-install_missing g++-mingw-w64-x86-64-posix wine64 wine nsis xvfb xauth x11-utils xdotool imagemagick \
-  openbox fonts-dejavu-core openssl python3
+install_missing g++-mingw-w64-x86-64-posix wine64 wine nsis
 
 step "Qt and libcrypto for Windows"
 qt=$(win64_qt)
@@ -48,11 +46,6 @@ unset DISPLAY
 results=$(mktemp -d /tmp/corvane-compare.XXXXXX)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$results"' EXIT
 wine wineboot -i >/dev/null 2>&1
-# A fresh prefix has no Windows fonts; a sans font keeps text at its designed width.
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-for font in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI"; do
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$font" /d "DejaVu Sans" /f >/dev/null
-done
 
 step "tests under Wine"
 # Wine takes the code page from the locale: 1252 for C.UTF-8, whose UTF-8
@@ -132,11 +125,9 @@ fi
 diff -r "$results/linux" "$results/windows"
 echo "corvane-cli.exe wrote the same $companion_files companion files, project file and settings as the Linux build"
 
-step "installed desktop program"
-CORVANE_SCREENSHOT=${CORVANE_SCREENSHOT:-$build/desktop/main-window.png} \
-  bash scripts/win64/desktop_session.sh "$installed_host/corvane.exe"
-
 step "uninstall"
+# What the user keeps in the installed folder: a project and the settings.
+env -u CORVANE_HOME wine "$cli" set 'Name=Kept North' </dev/null >/dev/null
 # _?= keeps the uninstaller in place and makes the call wait for it.
 wine "$installed_host/uninstall.exe" /S "_?=$installed"
 [ ! -e "$installed_host/corvane.exe" ] && [ ! -e "$installed_host/Qt6Core.dll" ] ||

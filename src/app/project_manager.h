@@ -71,14 +71,12 @@ public:
     // the file was written and, if not, why; the old file is then untouched.
     SavedProject SaveProject(const ProjectParms& project) const;
 
-    // Reads the file at path into project. A key that is missing gets its
-    // reader default, which for a few fields is not the record default (an old
-    // file without ORVELLO has sequence start and length 1). The Lumbra folders
-    // are read only when the Lumbra Use just read is true; otherwise they keep
-    // their values. Loading never writes: a missing path stays missing and
-    // reads as all reader defaults. A file that exists but cannot be read
-    // (no access, not a text file, a FIFO, a device) is a failure with its
-    // reason, and project is left as it was.
+    // Fills project from the file at path. Files written by older versions
+    // lack some keys, so a few fields fall back to values of their own there;
+    // Lumbra's folders are taken from the file only when it ticks Lumbra.
+    // Never writes: a missing file reads as those fall-back values, and one
+    // that cannot be read (no access, no text, not a regular file) fails with
+    // the reason and leaves project untouched.
     Platform::FileResult LoadProject(const std::string& path, ProjectParms& project) const;
 
     // "Create Project Files": writes the project file of every ticked companion

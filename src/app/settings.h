@@ -14,8 +14,8 @@
 
 namespace App {
 
-// Index of the update check frequency: 0 "Always", 1 "Every Day",
-// 2 "Every Week", 3 "Every Month", 4 "Never".
+// Monthly: the Options dialog's list index for the update check (the
+// frequencies are listed in update/update_schedule.h).
 inline constexpr int32_t DefaultUpdateCheckFrequency = 3;
 
 // What the Options dialog's application page edits. Only the update check

@@ -1,5 +1,5 @@
 # The Ed25519 public keys the update check trusts, read from a keys file and
-# written into a C++ source that defines App::MakerPublicKeys.
+# written into a C++ source that defines Update::MakerPublicKeys.
 #
 # A keys file holds one public key per line as 64 hexadecimal digits, the
 # form `corvane-sign-update make-key` writes; blank lines and lines that start

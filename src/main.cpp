@@ -19,8 +19,11 @@
 #include <unistd.h>
 #endif
 
-#if defined(CORVANE_DESKTOP) && __has_include("gui/qt/desktop_app.h")
-#include "gui/qt/desktop_app.h"
+#if defined(CORVANE_DESKTOP_LIBRARY_NAME)
+#include "desktop_loader.h"
+#define CORVANE_HAS_DESKTOP_PROGRAM 1
+#elif defined(CORVANE_DESKTOP)
+#include "desktop/desktop_app.h"
 #define CORVANE_HAS_DESKTOP_PROGRAM 1
 #endif
 
@@ -75,7 +78,9 @@ int main(int argc, char** argv) {
         const Cli::Terminal terminal{std::cin, std::cout, std::cerr, StandardInputIsTerminal()};
         return Cli::RunCommandLine(CommandArguments(argc, argv), terminal);
     }
-#ifdef CORVANE_HAS_DESKTOP_PROGRAM
+#if defined(CORVANE_DESKTOP_LIBRARY_NAME)
+    return RunDesktopFromLibrary(argc, argv);
+#elif defined(CORVANE_HAS_DESKTOP_PROGRAM)
     return RunDesktop(argc, argv);
 #elif defined(CORVANE_COMMAND_LINE_ONLY)
     std::fputs("corvane-cli runs Corvane's commands; corvane-cli --help lists them. "

@@ -16,7 +16,7 @@
 #include "app/project_manager.h"
 #include "app/tessaly_project.h"
 #include "app/wenlow_project_manager.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 
@@ -84,10 +84,10 @@ std::string ProjectManager::WenlowFilePath(const ProjectParms& project, const st
 bool ProjectManager::ConfirmOverwrite(const std::string& programName, const std::string& path,
                                       const std::string& details) const {
     if (!Platform::FileExists(path)) return true;
-    const int answer = Gui::ShowWarning(
-        programName + " project file already exists:\n\n    " + path + "\n\nDo you want to overwrite it?", Gui::mbYesNo,
+    const int answer = App::ShowWarning(
+        programName + " project file already exists:\n\n    " + path + "\n\nDo you want to overwrite it?", App::mbYesNo,
         details);
-    if (answer != Gui::idYes) return false;
+    if (answer != App::idYes) return false;
     const std::string backup = path + BackupSuffix;
     if (auto copied = Platform::CopyFileReplacing(path, backup); !copied)
         throw BackupCopyFailed("Unable to keep a copy of the existing " + programName + " project file:\n\n    " + path +
@@ -99,7 +99,7 @@ bool ProjectManager::CreateFolder(const std::string& path) const {
     if (path.empty()) return false;
     if (Platform::FolderExists(path)) return true;
     if (Platform::CreateFolders(path)) return true;
-    Gui::ShowError("Unable to create folder:\n\n    " + path);
+    App::ShowError("Unable to create folder:\n\n    " + path);
     return false;
 }
 
@@ -378,15 +378,15 @@ GenerationResult ProjectManager::CreateProjectFiles(const ProjectParms& project,
         for (const Companion& companion : Companions)
             outcomes.push_back(Generate(companion.name, project, folders.*companion.folder));
     } catch (const BackupCopyFailed& failure) {
-        Gui::ShowError(failure.what());
+        App::ShowError(failure.what());
         return GenerationResult::Stopped;
     }
     CreateFolderTree(project);
     const GenerationSummary summary = Summarise(outcomes);
     if (summary.anyFailed)
-        Gui::ShowWarning(summary.text);
+        App::ShowWarning(summary.text);
     else
-        Gui::ShowInformation(summary.text);
+        App::ShowInformation(summary.text);
     return summary.allTickedWritten ? GenerationResult::AllWritten : GenerationResult::NotAllWritten;
 }
 

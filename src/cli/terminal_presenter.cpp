@@ -15,8 +15,8 @@ bool Offers(const std::vector<int>& offered, int button) {
 }
 
 int SafeAnswer(const std::vector<int>& offered) {
-    if (Offers(offered, Gui::idCancel)) return Gui::idCancel;
-    if (Offers(offered, Gui::idNo)) return Gui::idNo;
+    if (Offers(offered, App::idCancel)) return App::idCancel;
+    if (Offers(offered, App::idNo)) return App::idNo;
     return offered.front();
 }
 
@@ -36,7 +36,7 @@ std::string Trimmed(const std::string& text) {
 int ButtonNamed(const std::vector<int>& offered, const std::string& reply) {
     const std::string wanted = Lower(Trimmed(reply));
     for (int button : offered) {
-        const std::string caption = Lower(Gui::ButtonCaption(button));
+        const std::string caption = Lower(App::ButtonCaption(button));
         if (!wanted.empty() && (wanted == caption || wanted == caption.substr(0, 1))) return button;
     }
     return 0;
@@ -44,7 +44,7 @@ int ButtonNamed(const std::vector<int>& offered, const std::string& reply) {
 
 std::string Choices(const std::vector<int>& offered) {
     std::string choices;
-    for (int button : offered) choices += (choices.empty() ? "" : "/") + Gui::ButtonCaption(button);
+    for (int button : offered) choices += (choices.empty() ? "" : "/") + App::ButtonCaption(button);
     return choices;
 }
 
@@ -52,24 +52,24 @@ std::string Choices(const std::vector<int>& offered) {
 
 TerminalPresenter::TerminalPresenter(const Terminal& terminal, AnswerMode answers)
     : terminal_(terminal), answers_(answers) {
-    Gui::SetMessagePresenter(this);
+    App::SetMessagePresenter(this);
 }
 
-TerminalPresenter::~TerminalPresenter() { Gui::SetMessagePresenter(nullptr); }
+TerminalPresenter::~TerminalPresenter() { App::SetMessagePresenter(nullptr); }
 
-int TerminalPresenter::Present(Gui::MessageKind kind, const std::string& text, int buttons,
+int TerminalPresenter::Present(App::MessageKind kind, const std::string& text, int buttons,
                                const std::string& details) {
-    std::ostream& stream = kind == Gui::MessageKind::Information ? terminal_.out : terminal_.err;
-    stream << Gui::MessageCaption(kind) << ": " << text << "\n";
+    std::ostream& stream = kind == App::MessageKind::Information ? terminal_.out : terminal_.err;
+    stream << App::MessageCaption(kind) << ": " << text << "\n";
     std::istringstream lines(details);
     for (std::string line; std::getline(lines, line);) stream << "    " << line << "\n";
-    const std::vector<int> offered = Gui::ButtonsOf(buttons);
+    const std::vector<int> offered = App::ButtonsOf(buttons);
     if (offered.size() == 1) return offered.front();
     if (answers_ == AnswerMode::Ask && terminal_.interactive) return AskOnTerminal(stream, offered);
     int answer = SafeAnswer(offered);
-    if (answers_ == AnswerMode::Yes && Offers(offered, Gui::idYes)) answer = Gui::idYes;
-    if (answers_ == AnswerMode::No && Offers(offered, Gui::idNo)) answer = Gui::idNo;
-    stream << Choices(offered) << "? " << Gui::ButtonCaption(answer) << "\n";
+    if (answers_ == AnswerMode::Yes && Offers(offered, App::idYes)) answer = App::idYes;
+    if (answers_ == AnswerMode::No && Offers(offered, App::idNo)) answer = App::idNo;
+    stream << Choices(offered) << "? " << App::ButtonCaption(answer) << "\n";
     return answer;
 }
 
@@ -79,7 +79,7 @@ int TerminalPresenter::AskOnTerminal(std::ostream& stream, const std::vector<int
         stream << Choices(offered) << "? " << std::flush;
         if (!std::getline(terminal_.in, reply)) {
             const int answer = SafeAnswer(offered);
-            stream << Gui::ButtonCaption(answer) << "\n";
+            stream << App::ButtonCaption(answer) << "\n";
             return answer;
         }
         if (const int button = ButtonNamed(offered, reply)) return button;

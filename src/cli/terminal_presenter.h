@@ -11,18 +11,18 @@
 
 #include "cli/arguments.h"
 #include "cli/terminal.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 
 namespace Cli {
 
-class TerminalPresenter : public Gui::MessagePresenter {
+class TerminalPresenter : public App::MessagePresenter {
 public:
     TerminalPresenter(const Terminal& terminal, AnswerMode answers);
     ~TerminalPresenter() override;
     TerminalPresenter(const TerminalPresenter&) = delete;
     TerminalPresenter& operator=(const TerminalPresenter&) = delete;
 
-    int Present(Gui::MessageKind kind, const std::string& text, int buttons, const std::string& details) override;
+    int Present(App::MessageKind kind, const std::string& text, int buttons, const std::string& details) override;
 
 private:
     int AskOnTerminal(std::ostream& stream, const std::vector<int>& offered) const;

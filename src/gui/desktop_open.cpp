@@ -1,13 +1,13 @@
 #include "gui/desktop_open.h"
 
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "utils/shell.h"
 
 namespace Gui {
 
 bool OpenWithDesktop(const std::string& target) {
     const Platform::FileResult opened = Utils::ShellOpen(target);
-    if (!opened) ShowError("Unable to open:\n\n    " + target + "\n\n" + opened.reason);
+    if (!opened) App::ShowError("Unable to open:\n\n    " + target + "\n\n" + opened.reason);
     return opened.ok;
 }
 

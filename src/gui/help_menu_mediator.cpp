@@ -1,7 +1,7 @@
 #include "gui/help_menu_mediator.h"
 
 #include "gui/desktop_open.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "platform/file_system.h"
 #include "utils/application.h"
 
@@ -38,7 +38,7 @@ void HelpMenuMediator::OpenProgramFile(const std::string& relativePath) {
     if (Platform::FileExists(path))
         OpenWithDesktop(path);
     else
-        ShowError("Unable to find file:\n\n" + path);
+        App::ShowError("Unable to find file:\n\n" + path);
 }
 
 }  // namespace Gui

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gui/log_view_texts.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "platform/unicode.h"
 
 namespace Gui {
@@ -64,7 +64,7 @@ void LogViewController::ReplaceAll(const ReplaceRequest& request) {
         caret = found->start + request.replacement.size();
         ++count;
     }
-    ShowInformation(ReplaceAllReport(count, scope), mbOK);
+    App::ShowInformation(ReplaceAllReport(count, scope), App::mbOK);
 }
 
 void LogViewController::Filter() {
@@ -82,7 +82,7 @@ void LogViewController::ApplyFilter(const std::u16string& phrase, bool caseSensi
         const Platform::FileResult kept = backup_.Keep(window_.Document());
         if (!kept) {
             window_.SetBusy(false);
-            ShowError(UnableToSaveText(PathText(backup_.File()), kept.reason), mbOK);
+            App::ShowError(UnableToSaveText(PathText(backup_.File()), kept.reason), App::mbOK);
             return;
         }
         modifiedBeforeFilter_ = window_.IsModified();
@@ -109,7 +109,7 @@ void LogViewController::RemoveFilter() {
     if (!backup_.Holds()) return;
     const std::optional<Utils::RichText> unfiltered = backup_.Restore();
     if (!unfiltered) {
-        ShowError(UnableToOpenText(PathText(backup_.File()), "The file cannot be read."), mbOK);
+        App::ShowError(UnableToOpenText(PathText(backup_.File()), "The file cannot be read."), App::mbOK);
         return;
     }
     window_.ShowDocument(*unfiltered);
@@ -125,9 +125,9 @@ void LogViewController::Open() {
 
 bool LogViewController::AskToSaveChanges() {
     if (!window_.IsModified()) return true;
-    switch (ShowInformation("Save changes?", mbYesNoCancel)) {
-        case idYes: return Save();
-        case idNo: return true;
+    switch (App::ShowInformation("Save changes?", App::mbYesNoCancel)) {
+        case App::idYes: return Save();
+        case App::idNo: return true;
         default: return false;
     }
 }
@@ -135,7 +135,7 @@ bool LogViewController::AskToSaveChanges() {
 void LogViewController::Load(const std::string& file) {
     const LogFileContent content = ReadLogFile(file, mode_);
     if (!content.document) {
-        ShowError(UnableToOpenText(file, content.problem), mbOK);
+        App::ShowError(UnableToOpenText(file, content.problem), App::mbOK);
         return;
     }
     ForgetFilter();
@@ -150,7 +150,7 @@ bool LogViewController::SaveAs() {
     if (!file) return true;
     const Platform::FileResult written = WriteLogFile(*file, window_.Document(), mode_);
     if (!written) {
-        ShowError(UnableToSaveText(*file, written.reason), mbOK);
+        App::ShowError(UnableToSaveText(*file, written.reason), App::mbOK);
         return false;
     }
     window_.SetModified(false);

@@ -3,7 +3,7 @@
 #include "app/settings.h"
 #include "gui/log_view_texts.h"
 #include "gui/main_form_derivations.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "platform/file_system.h"
 
 namespace Gui {
@@ -14,7 +14,7 @@ namespace {
 bool IsOpenable(const std::string& path) { return !path.empty() && Platform::FileExists(path); }
 
 void ReportSettingsFailure(const std::string& path, const std::string& reason) {
-    ShowError(UnableToSaveText(path, reason));
+    App::ShowError(UnableToSaveText(path, reason));
 }
 
 }  // namespace
@@ -32,9 +32,9 @@ void MainFormController::LoadDefaultProject() {
 
 void MainFormController::NewProject() {
     if (modified_) {
-        const int answer = ShowWarning(
-            "Current project has been changed, would you like to save it before creating a new one?", mbYesNoCancel);
-        if (answer == idYes ? !SaveProject() : answer != idNo) return;
+        const int answer = App::ShowWarning(
+            "Current project has been changed, would you like to save it before creating a new one?", App::mbYesNoCancel);
+        if (answer == App::idYes ? !SaveProject() : answer != App::idNo) return;
     }
     LoadDefaultProject();
     modified_ = true;
@@ -42,11 +42,11 @@ void MainFormController::NewProject() {
 
 bool MainFormController::OpenProject(const std::string& path) {
     if (!IsOpenable(path)) {
-        ShowError("Unable to find file:\n\n" + path);
+        App::ShowError("Unable to find file:\n\n" + path);
         return false;
     }
     if (const Platform::FileResult loaded = projectManager_.LoadProject(path, project_); !loaded) {
-        ShowError(UnableToOpenText(path, loaded.reason));
+        App::ShowError(UnableToOpenText(path, loaded.reason));
         return false;
     }
     modified_ = false;
@@ -57,7 +57,7 @@ bool MainFormController::OpenProject(const std::string& path) {
 bool MainFormController::SaveProject() {
     const App::SavedProject saved = projectManager_.SaveProject(project_);
     if (!saved.result) {
-        ShowError(UnableToSaveText(saved.path, saved.result.reason));
+        App::ShowError(UnableToSaveText(saved.path, saved.result.reason));
         return false;
     }
     modified_ = false;
@@ -67,10 +67,10 @@ bool MainFormController::SaveProject() {
 
 bool MainFormController::QuerySaveChanges() {
     if (!modified_) return true;
-    const int answer = ShowWarning("Current project has been changed, would you like to save it now?", mbYesNoCancel);
+    const int answer = App::ShowWarning("Current project has been changed, would you like to save it now?", App::mbYesNoCancel);
     // Going on after a failed save would lose the changes the user chose to keep.
-    if (answer == idYes) return SaveProject();
-    return answer == idNo;
+    if (answer == App::idYes) return SaveProject();
+    return answer == App::idNo;
 }
 
 void MainFormController::SetProjectDetails(const App::ProjectDetails& details) {

@@ -100,17 +100,15 @@ public:
     // Opens the project folder only when it is an existing folder.
     void OpenProjectFolder();
 
-    // --- Other windows (main_form_controller_dialogs.cpp) -------------------
+    // --- Other windows and the update check (main_form_controller_dialogs.cpp)
     // The Options dialog, modal, on the application settings opened for it.
     void ShowOptions();
     // The about box, modal, titled caption.
     void ShowAbout(const std::string& caption);
 
-    // --- Update check (main_form_controller_updates.cpp) --------------------
-    // The scheduled check, about a second after start: checks when the
-    // settings' frequency says one is due, and records the evaluation.
+    // The scheduled update check, about a second after start.
     void RunScheduledUpdateCheck();
-    // Help / Check For Updates: always checks and records the time.
+    // Help / Check For Updates.
     void CheckForUpdates();
 
 private:

@@ -1,10 +1,12 @@
-// The main window's commands that open another window: the Options dialog and
-// the about box, both through the installed form factory.
+// The main window's commands that open another window (the Options dialog
+// and the about box, through the installed form factory) or start an update
+// check (through the installed update checks).
 
 #include "app/about_info.h"
 #include "app/settings.h"
 #include "gui/form_factory.h"
 #include "gui/main_form_controller.h"
+#include "gui/update_checks.h"
 #include "utils/version.h"
 
 namespace Gui {
@@ -27,6 +29,14 @@ void MainFormController::ShowAbout(const std::string& caption) {
     FormFactory* factory = InstalledFormFactory();
     if (!factory) return;
     factory->ShowAboutBox(caption, App::AboutInfo{Utils::ProductName(), BuildDate});
+}
+
+void MainFormController::RunScheduledUpdateCheck() {
+    if (UpdateChecks* checks = InstalledUpdateChecks()) checks->RunScheduled();
+}
+
+void MainFormController::CheckForUpdates() {
+    if (UpdateChecks* checks = InstalledUpdateChecks()) checks->RunNow();
 }
 
 }  // namespace Gui

@@ -4,7 +4,7 @@
 #include "app/settings.h"
 #include "gui/desktop_open.h"
 #include "gui/main_form_controller.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "platform/process.h"
@@ -30,7 +30,7 @@ std::string BaseNameOf(const std::string& path) {
 
 void OpenDocument(const std::string& path) {
     if (!Platform::FileExists(path)) {
-        ShowWarning("Unable to find file:\n\n" + path);
+        App::ShowWarning("Unable to find file:\n\n" + path);
         return;
     }
     OpenWithDesktop(path);
@@ -41,7 +41,7 @@ void OpenDocument(const std::string& path) {
 // readily start a program or open a web address named there.
 void OpenFolder(const std::string& folder) {
     if (!Platform::FolderExists(folder)) {
-        ShowWarning("Unable to find folder:\n\n" + folder);
+        App::ShowWarning("Unable to find folder:\n\n" + folder);
         return;
     }
     OpenWithDesktop(folder);
@@ -51,7 +51,7 @@ void OpenFolder(const std::string& folder) {
 
 bool MainFormController::RefuseWithoutProjectFolder() const {
     if (!project_.Details.Folder.empty()) return false;
-    ShowWarning("Please specify a project folder.");
+    App::ShowWarning("Please specify a project folder.");
     return true;
 }
 
@@ -74,16 +74,16 @@ bool MainFormController::RestorePreviousProjectFiles(int32_t programType) {
     const std::vector<App::PreviousFile> files =
         projectManager_.PreviousProjectFiles(project_, App::Settings().AllProgramFolders(), programType);
     if (files.empty()) {
-        ShowInformation(programType == 0 ? "There are no previous project files to restore."
+        App::ShowInformation(programType == 0 ? "There are no previous project files to restore."
                                          : "There is no previous " + App::ProgramName(programType) +
                                                " project file to restore.");
         return false;
     }
     std::string list;
     for (const App::PreviousFile& file : files) list += file.name + ": \n    " + file.path + App::BackupSuffix + "\n\n";
-    if (ShowWarning("Do you want to restore these previous project files?\n\n" + list +
+    if (App::ShowWarning("Do you want to restore these previous project files?\n\n" + list +
                         "Each current file is kept as the new \"._bak\" copy, so restoring again undoes this.",
-                    mbYesNo) != idYes)
+                    App::mbYesNo) != App::idYes)
         return false;
     std::string restored, failed;
     for (const App::PreviousFile& file : files) {
@@ -92,10 +92,10 @@ bool MainFormController::RestorePreviousProjectFiles(int32_t programType) {
             file.name + ": \n    " + file.path + (result ? "" : "\n    " + result.reason) + "\n\n";
     }
     if (failed.empty()) {
-        ShowInformation("The following project files have been restored:\n\n" + restored);
+        App::ShowInformation("The following project files have been restored:\n\n" + restored);
         return true;
     }
-    ShowWarning((restored.empty() ? "" : "The following project files have been restored:\n\n" + restored) +
+    App::ShowWarning((restored.empty() ? "" : "The following project files have been restored:\n\n" + restored) +
                 "The following project files could not be restored:\n\n" + failed);
     return false;
 }
@@ -105,7 +105,7 @@ void MainFormController::WarnAboutMissingPrograms(const App::Settings& settings)
         if (!program.used) continue;
         const std::string executable = settings.ProgramExePath(program.type);
         if (Platform::FileExists(executable)) continue;
-        ShowWarning("Unable to find " + App::ProgramName(program.type) + " in:\n\n" + executable +
+        App::ShowWarning("Unable to find " + App::ProgramName(program.type) + " in:\n\n" + executable +
                     "\n\nPlease check your settings or download the program from the Quillfen website.");
     }
 }
@@ -117,12 +117,12 @@ bool MainFormController::LaunchProgram(int32_t programType) {
     const std::string executable = settings.ProgramExePath(programType);
     const std::string program = BaseNameOf(executable);
     if (!Platform::FileExists(executable)) {
-        ShowError("Unable to find " + program + " at:\n\n    " + executable + "\n\nPlease check that " + program +
+        App::ShowError("Unable to find " + program + " at:\n\n    " + executable + "\n\nPlease check that " + program +
                   " is installed and that the path in \"Tools/Options\" is set correctly.");
         return false;
     }
     const auto started = Platform::StartProgram(executable, folder, LaunchArguments(programType, folder));
-    if (!started) ShowError("Unable to start " + program + ":\n\n    " + executable + "\n\n" + started.reason);
+    if (!started) App::ShowError("Unable to start " + program + ":\n\n    " + executable + "\n\n" + started.reason);
     return started.ok;
 }
 
@@ -158,7 +158,7 @@ void MainFormController::OpenInstallationFolder(int32_t programType) {
 
 void MainFormController::OpenProjectFolder() {
     if (project_.Details.Folder.empty()) {
-        ShowWarning("Please specify a project folder.");
+        App::ShowWarning("Please specify a project folder.");
         return;
     }
     OpenFolder(project_.Details.Folder);

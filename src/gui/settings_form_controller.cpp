@@ -1,6 +1,6 @@
 #include "gui/settings_form_controller.h"
 
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "platform/file_system.h"
 
 namespace Gui {
@@ -37,13 +37,13 @@ bool SettingsFormController::AcceptProgramFolders(const App::ProgramFolders& fol
 bool SettingsFormController::CheckProgramFolder(const std::string& folder, const std::string& executable) {
     if (Platform::FileExists(folder + "\\" + executable)) return true;
     const std::string question = executable + " not found in " + folder + ".\nUse directory anyway?";
-    return ShowWarning(question, mbYesNo) == idYes;
+    return App::ShowWarning(question, App::mbYesNo) == App::idYes;
 }
 
 bool SettingsFormController::AcceptDefaultProjectFolder(const std::string& folder) {
     if (!Platform::FolderExists(folder)) {
         const std::string question = "Folder \"" + folder + "\" does not exist.\nUse folder anyway?";
-        if (ShowWarning(question, mbYesNo) != idYes) return false;
+        if (App::ShowWarning(question, App::mbYesNo) != App::idYes) return false;
     }
     settings_.SetDefaultProjectPath(folder);
     return true;

@@ -5,7 +5,7 @@
 
 #include "update/sha256.h"
 
-namespace App {
+namespace Update {
 namespace {
 
 std::optional<UpdateFailure> Mismatch(const std::filesystem::path& hostPath, UpdateFailure failure) {
@@ -46,4 +46,4 @@ void RemoveEarlierSetupFolders(const std::filesystem::path& temporaryFolder) {
     }
 }
 
-}  // namespace App
+}  // namespace Update

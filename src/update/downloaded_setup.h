@@ -12,7 +12,7 @@
 #include "update/update_failure.h"
 #include "update/update_info.h"
 
-namespace App {
+namespace Update {
 
 // nullopt when the file at hostPath is the published setup program of info.
 // Otherwise the file is deleted and the failure says why (size or checksum,
@@ -27,4 +27,4 @@ inline constexpr std::string_view SetupFolderPrefix = "corvane-update-";
 // still running) is left for the next time; nothing is reported.
 void RemoveEarlierSetupFolders(const std::filesystem::path& temporaryFolder);
 
-}  // namespace App
+}  // namespace Update

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-namespace App {
+namespace Update {
 namespace {
 
 struct ContextDeleter {
@@ -57,4 +57,4 @@ std::optional<std::string> Sha256HexOfFile(const std::filesystem::path& hostPath
     return sum.Hex();
 }
 
-}  // namespace App
+}  // namespace Update

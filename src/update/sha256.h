@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-namespace App {
+namespace Update {
 
 std::string Sha256Hex(std::string_view bytes);
 
 // Of the file's content, read in pieces; nullopt when it cannot be read.
 std::optional<std::string> Sha256HexOfFile(const std::filesystem::path& hostPath);
 
-}  // namespace App
+}  // namespace Update

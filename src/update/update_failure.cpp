@@ -1,6 +1,6 @@
 #include "update/update_failure.h"
 
-namespace App {
+namespace Update {
 namespace {
 
 std::string Quoted(std::string_view fileName) { return "\"" + std::string(fileName) + "\""; }
@@ -34,4 +34,4 @@ UpdateFailure StartFailure(std::string_view fileName, std::string_view reason) {
     return {"Unable to start " + Quoted(fileName) + ": " + std::string(reason), ecCannotStart, scSetupNotStarted};
 }
 
-}  // namespace App
+}  // namespace Update

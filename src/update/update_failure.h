@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace App {
+namespace Update {
 
 enum UpdateStatusCode : int {
     scDownloadFailed = 1,     // the setup program could not be fetched
@@ -37,4 +37,4 @@ UpdateFailure SizeMismatchFailure(std::string_view fileName);
 UpdateFailure ChecksumMismatchFailure(std::string_view fileName);
 UpdateFailure StartFailure(std::string_view fileName, std::string_view reason);
 
-}  // namespace App
+}  // namespace Update

@@ -7,7 +7,7 @@
 #include "utils/date_time.h"
 #include "utils/text.h"
 
-namespace App {
+namespace Update {
 namespace {
 
 constexpr const char* InfoSection = "UPDATE";
@@ -51,7 +51,7 @@ bool IsFileNameCharacter(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' || c == '-';
 }
 
-std::vector<std::string> ReadLines(const IniDocument& document) {
+std::vector<std::string> ReadLines(const App::IniDocument& document) {
     const std::string* count = document.Find(WhatsNewSection, std::string(WhatsNewKey) + "_Count");
     const std::optional<uint64_t> lineCount = count ? ParseSize(*count) : std::nullopt;
     std::vector<std::string> lines;
@@ -68,7 +68,7 @@ UpdateInfoReading Refused(std::string problem) { return {std::nullopt, std::move
 }  // namespace
 
 UpdateInfoReading ParseUpdateInfo(std::string_view text) {
-    const IniDocument document = IniDocument::Parse(text);
+    const App::IniDocument document = App::IniDocument::Parse(text);
     UpdateInfo info;
     for (auto [key, field] : {std::pair{"Product", &info.Product}, std::pair{"Version", &info.Version},
                               std::pair{"ReleaseDate", &info.ReleaseDate},
@@ -95,7 +95,7 @@ UpdateInfoReading ParseUpdateInfo(std::string_view text) {
 }
 
 std::string UpdateInfoText(const UpdateInfo& info) {
-    IniDocument document;
+    App::IniDocument document;
     document.Put(InfoSection, "Product", info.Product);
     document.Put(InfoSection, "Version", info.Version);
     document.Put(InfoSection, "ReleaseDate", info.ReleaseDate);
@@ -127,4 +127,4 @@ bool IsNewerVersion(std::string_view offered, std::string_view running) {
     return false;
 }
 
-}  // namespace App
+}  // namespace Update

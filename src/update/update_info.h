@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-namespace App {
+namespace Update {
 
 struct UpdateInfo {
     std::string Product;
@@ -68,4 +68,4 @@ std::string SetupFileName(std::string_view address);
 // older than "1.25", as its short form 1.03 shows).
 bool IsNewerVersion(std::string_view offered, std::string_view running);
 
-}  // namespace App
+}  // namespace Update

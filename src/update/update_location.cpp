@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-namespace App {
+namespace Update {
 
-UpdateLocation ReadUpdateLocation(const IniSettings& settings) {
+UpdateLocation ReadUpdateLocation(const App::IniSettings& settings) {
     UpdateLocation location;
     location.Server = settings.ReadString("APPLICATION", "UpdateServer", location.Server);
     location.CaCertificateFile = settings.ReadString("APPLICATION", "UpdateCaCertificates", "");
@@ -20,4 +20,4 @@ std::string UpdateInformationAddress(std::string_view server, std::string_view p
 
 std::string SignatureAddress(std::string_view informationAddress) { return std::string(informationAddress) + ".sig"; }
 
-}  // namespace App
+}  // namespace Update

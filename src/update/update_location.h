@@ -16,7 +16,7 @@
 
 #include "app/ini_settings.h"
 
-namespace App {
+namespace Update {
 
 inline constexpr std::string_view DefaultUpdateServer = "https://www.quillfen.example";
 
@@ -25,7 +25,7 @@ struct UpdateLocation {
     std::string CaCertificateFile;  // Windows path text; empty for none
 };
 
-UpdateLocation ReadUpdateLocation(const IniSettings& settings);
+UpdateLocation ReadUpdateLocation(const App::IniSettings& settings);
 
 // server (a trailing "/" ignored) + "/media/software/" + product in lower
 // case + "/" + product + ".inf".
@@ -34,4 +34,4 @@ std::string UpdateInformationAddress(std::string_view server, std::string_view p
 // The detached signature of the file at informationAddress: the same address + ".sig".
 std::string SignatureAddress(std::string_view informationAddress);
 
-}  // namespace App
+}  // namespace Update

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace App {
+namespace Update {
 
 int64_t WholeDaysBetween(Utils::DateTime a, Utils::DateTime b) {
     const auto apart = a > b ? a - b : b - a;
@@ -19,4 +19,4 @@ bool IsUpdateCheckDue(int32_t frequency, int64_t daysSinceLastCheck) {
     }
 }
 
-}  // namespace App
+}  // namespace Update

@@ -7,7 +7,7 @@
 
 #include "utils/date_time.h"
 
-namespace App {
+namespace Update {
 
 // Whole days between two times, fraction dropped, whichever comes first.
 int64_t WholeDaysBetween(Utils::DateTime a, Utils::DateTime b);
@@ -16,4 +16,4 @@ int64_t WholeDaysBetween(Utils::DateTime a, Utils::DateTime b);
 // days since the last check, not one.
 bool IsUpdateCheckDue(int32_t frequency, int64_t daysSinceLastCheck);
 
-}  // namespace App
+}  // namespace Update

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace App {
+namespace Update {
 namespace {
 
 constexpr std::size_t SignatureLength = 64;
@@ -36,4 +36,4 @@ bool IsSignedByOneOf(std::string_view message, std::string_view signature, std::
     return false;
 }
 
-}  // namespace App
+}  // namespace Update

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace App {
+namespace Update {
 
 using Ed25519PublicKey = std::array<unsigned char, 32>;
 
@@ -22,4 +22,4 @@ std::span<const Ed25519PublicKey> MakerPublicKeys();
 // An empty or malformed signature is simply not valid.
 bool IsSignedByOneOf(std::string_view message, std::string_view signature, std::span<const Ed25519PublicKey> keys);
 
-}  // namespace App
+}  // namespace Update

@@ -1,6 +1,6 @@
 #include "update/update_window.h"
 
-namespace App {
+namespace Update {
 namespace {
 
 UpdateWindowFactory* installedFactory = nullptr;
@@ -11,4 +11,4 @@ void SetUpdateWindowFactory(UpdateWindowFactory* factory) { installedFactory = f
 
 UpdateWindowFactory* InstalledUpdateWindowFactory() { return installedFactory; }
 
-}  // namespace App
+}  // namespace Update

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace App {
+namespace Update {
 
 // NotConfigured: the build trusts no maker's key (see update_signature.h), so
 // no update could ever be verified and the server is not asked. Stopped: the
@@ -43,4 +43,4 @@ void SetUpdateWindowFactory(UpdateWindowFactory* factory);
 // nullptr when none is installed.
 UpdateWindowFactory* InstalledUpdateWindowFactory();
 
-}  // namespace App
+}  // namespace Update

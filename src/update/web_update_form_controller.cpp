@@ -1,12 +1,12 @@
 #include "update/web_update_form_controller.h"
 
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "update/whats_new.h"
 #include "utils/text.h"
 #include "utils/version.h"
 #include "utils/version_info.h"
 
-namespace Gui {
+namespace Update {
 
 WebUpdateFormController::WebUpdateFormController(std::string productName)
     : productName_(std::move(productName)), currentVersion_(Utils::RunningVersion()) {}
@@ -61,7 +61,7 @@ bool WebUpdateFormController::WebUpdateProgressCancel() {
 
 void WebUpdateFormController::WebUpdateStatus(const std::string& statusText, int errorCode, int statusCode) {
     if (statusCode == 1 || statusCode == 2 || statusCode == 255)
-        ShowError(statusText + ", error code " + std::to_string(errorCode), mbOK);
+        App::ShowError(statusText + ", error code " + std::to_string(errorCode), App::mbOK);
 }
 
 void WebUpdateFormController::WebUpdateThreadUpdateDone() {
@@ -73,7 +73,7 @@ void WebUpdateFormController::WebUpdateThreadUpdateDone() {
 }
 
 int WebUpdateFormController::WebUpdateDownloadedWhatsNew(const std::vector<std::string>& lines) {
-    if (!updateRunning_ && View()) View()->ShowWhatsNew(App::FilterWhatsNew(lines, Utils::RunningVersion()));
+    if (!updateRunning_ && View()) View()->ShowWhatsNew(Update::FilterWhatsNew(lines, Utils::RunningVersion()));
     return 1;
 }
 
@@ -87,4 +87,4 @@ void WebUpdateFormController::Redraw() const {
     if (View()) View()->ShowState();
 }
 
-}  // namespace Gui
+}  // namespace Update

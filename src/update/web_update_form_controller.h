@@ -1,5 +1,5 @@
 #pragma once
-// Gui::WebUpdateFormController: the rules and state of the update window, for
+// Update::WebUpdateFormController: the rules and state of the update window, for
 // any toolkit. The window forwards its button clicks and its update
 // component's events here and redraws from the controller in one place
 // (WebUpdateFormView::ShowState); it keeps the progress bar, the log view and
@@ -15,7 +15,7 @@
 
 #include "gui/controller_base.h"
 
-namespace Gui {
+namespace Update {
 
 class WebUpdateFormView {
 public:
@@ -32,7 +32,7 @@ public:
     virtual void ShowWhatsNew(const std::vector<std::string>& lines) = 0;
 };
 
-class WebUpdateFormController : public ControllerBase<WebUpdateFormView> {
+class WebUpdateFormController : public Gui::ControllerBase<WebUpdateFormView> {
 public:
     // Shows productName, the running version and "no newer version".
     explicit WebUpdateFormController(std::string productName);
@@ -90,4 +90,4 @@ private:
     bool closeEnabled_ = true;
 };
 
-}  // namespace Gui
+}  // namespace Update

@@ -1,9 +1,9 @@
 #include "update/web_update_manager.h"
 
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "update/update_schedule.h"
 
-namespace App {
+namespace Update {
 namespace {
 
 // The check waits for the server with the event loop running, so the user can
@@ -47,19 +47,19 @@ void WebUpdateManager::Report(const UpdateCheckResult& result) const {
     const bool manual = runningKind_ == CheckKind::Manual;
     switch (result.Outcome) {
         case UpdateCheckOutcome::NewVersion:
-            if (Gui::ShowInformation("There is a new version available, would you like to see what's new?",
-                                     Gui::mbYesNo) == Gui::idYes)
+            if (App::ShowInformation("There is a new version available, would you like to see what's new?",
+                                     App::mbYesNo) == App::idYes)
                 window_->ShowModal();
             break;
         case UpdateCheckOutcome::NoNewVersion:
-            if (manual) Gui::ShowInformation("There are no updates available at the moment.", Gui::mbOK);
+            if (manual) App::ShowInformation("There are no updates available at the moment.", App::mbOK);
             break;
         case UpdateCheckOutcome::Failed:
             // Saying "no updates" here would report a failure as success.
-            if (manual) Gui::ShowError("Unable to check for updates:\n\n" + result.Problem, Gui::mbOK);
+            if (manual) App::ShowError("Unable to check for updates:\n\n" + result.Problem, App::mbOK);
             break;
         case UpdateCheckOutcome::NotConfigured:
-            if (manual) Gui::ShowInformation("Updates are not configured for this build.", Gui::mbOK);
+            if (manual) App::ShowInformation("Updates are not configured for this build.", App::mbOK);
             break;
         case UpdateCheckOutcome::Stopped:
             // A message now would stand alone on the screen and hold the
@@ -68,4 +68,4 @@ void WebUpdateManager::Report(const UpdateCheckResult& result) const {
     }
 }
 
-}  // namespace App
+}  // namespace Update

@@ -1,5 +1,5 @@
 #pragma once
-// App::WebUpdateManager decides when to look for a newer version of the
+// Update::WebUpdateManager decides when to look for a newer version of the
 // program, asks the user whether to see it and shows the update window. One
 // manager serves one check: create it, run CheckScheduled or CheckNow, end it.
 // Finding the version, downloading and running the setup program are the
@@ -14,7 +14,7 @@
 #include "update/update_window.h"
 #include "utils/date_time.h"
 
-namespace App {
+namespace Update {
 
 class WebUpdateManager {
 public:
@@ -49,4 +49,4 @@ private:
     CheckKind runningKind_ = CheckKind::Scheduled;
 };
 
-}  // namespace App
+}  // namespace Update

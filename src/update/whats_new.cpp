@@ -1,6 +1,6 @@
 #include "update/whats_new.h"
 
-namespace App {
+namespace Update {
 
 std::vector<std::string> FilterWhatsNew(const std::vector<std::string>& lines, const std::string& runningVersion) {
     const std::string marker = "Version: " + runningVersion;
@@ -13,4 +13,4 @@ std::vector<std::string> FilterWhatsNew(const std::vector<std::string>& lines, c
     return {};
 }
 
-}  // namespace App
+}  // namespace Update

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace Update {
 
 // Scanning from the first line, the marker is the first line that begins with
 // "Version: " + runningVersion. From the line after it, the scan stops at the
@@ -16,4 +16,4 @@ namespace App {
 // a marker but no such later line, none.
 std::vector<std::string> FilterWhatsNew(const std::vector<std::string>& lines, const std::string& runningVersion);
 
-}  // namespace App
+}  // namespace Update

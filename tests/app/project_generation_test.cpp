@@ -72,8 +72,8 @@ TEST_F(ProjectGeneration, TheSummaryListsEachWrittenFileInProgramOrder) {
         TickOnly(c.program);
         EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
         ASSERT_EQ(messages.Messages().size(), 1u);
-        EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
-        EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbOK);
+        EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
+        EXPECT_EQ(messages.Messages()[0].buttons, App::mbOK);
         EXPECT_EQ(messages.Messages()[0].text, c.summary);
         EXPECT_TRUE(fresh.Exists(d));
     }
@@ -82,16 +82,16 @@ TEST_F(ProjectGeneration, TheSummaryListsEachWrittenFileInProgramOrder) {
 TEST_F(ProjectGeneration, DecliningEveryOverwriteWritesNothingButStillCreatesTheFolders) {
     TickAll();
     for (const std::string& path : AllPaths()) sandbox.WriteFile(path, "old");
-    for (int i = 0; i < 6; ++i) presenter.Answer(Gui::idNo);
+    for (int i = 0; i < 6; ++i) presenter.Answer(App::idNo);
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::NotAllWritten);
     ASSERT_EQ(presenter.Messages().size(), 7u);
     EXPECT_EQ(presenter.Messages()[0].text,
               "Tessaly project file already exists:\n\n    C:\\Quillfen\\Tessaly\\Project\\Survey1.knproj\n\n"
               "Do you want to overwrite it?");
-    EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Warning);
-    EXPECT_EQ(presenter.Messages()[0].buttons, Gui::mbYesNo);
+    EXPECT_EQ(presenter.Messages()[0].kind, App::MessageKind::Warning);
+    EXPECT_EQ(presenter.Messages()[0].buttons, App::mbYesNo);
     EXPECT_EQ(presenter.Messages()[6].text, "No project files were created.");
-    EXPECT_EQ(presenter.Messages()[6].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(presenter.Messages()[6].kind, App::MessageKind::Information);
     for (const std::string& path : AllPaths()) {
         EXPECT_EQ(sandbox.ReadFile(path), "old") << path;
         EXPECT_FALSE(sandbox.Exists(path + "._bak")) << path;
@@ -103,7 +103,7 @@ TEST_F(ProjectGeneration, TheOverwriteQuestionCarriesExactlyTheChangesTheRunThen
     TickAll();
     const std::string old = "[Crew]\r\nTuned=1\r\n[PROJECT]\r\nName=Old\r\n";
     for (const std::string& path : AllPaths()) sandbox.WriteFile(path, old);
-    for (int i = 0; i < 6; ++i) presenter.Answer(Gui::idYes);
+    for (int i = 0; i < 6; ++i) presenter.Answer(App::idYes);
     ASSERT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     ASSERT_EQ(presenter.Messages().size(), 7u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -124,11 +124,11 @@ TEST_F(ProjectGeneration, OverwritingKeepsOnlyTheLatestPreviousFileAsBackup) {
     TickOnly(5);
     const std::string path = manager.WenlowFilePath(project, folders.Wenlow);
     sandbox.WriteFile(path, "[PROJECT]\r\nFirst=1\r\n");
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     ASSERT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     const std::string afterFirst = sandbox.ReadFile(path);
     EXPECT_NE(afterFirst.find("First=1"), std::string::npos) << "unknown keys survive the update in place";
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     ASSERT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     EXPECT_EQ(sandbox.ReadFile(path + "._bak"), afterFirst);
 }
@@ -155,7 +155,7 @@ TEST_F(ProjectGeneration, AnEmptyProjectFolderWritesTheFilesButCreatesNoFolder) 
     project.Draymor.SEGYFolder = "D:\\Elsewhere\\SEGY";
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     ASSERT_EQ(presenter.Messages().size(), 1u);
-    EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(presenter.Messages()[0].kind, App::MessageKind::Information);
     EXPECT_FALSE(sandbox.Exists("D:\\Elsewhere"));
     for (const std::string& path : AllPaths()) EXPECT_TRUE(sandbox.Exists(path)) << path;
 }
@@ -168,9 +168,9 @@ TEST_F(ProjectGeneration, AFolderThatCannotBeCreatedIsReportedAndTheRestGoesOn) 
     project.Draymor.OutputFolder = "D:\\Surveys\\Survey1\\FBPicks";
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     ASSERT_EQ(presenter.Messages().size(), 2u);
-    EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(presenter.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_EQ(presenter.Messages()[0].text, "Unable to create folder:\n\n    Q:\\SEGY");
-    EXPECT_EQ(presenter.Messages()[1].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(presenter.Messages()[1].kind, App::MessageKind::Information);
     EXPECT_TRUE(sandbox.Exists("D:\\Surveys\\Survey1\\FBPicks"));
 }
 
@@ -181,7 +181,7 @@ TEST_F(ProjectGeneration, AFileThatCouldNotBeWrittenIsListedApartWithItsReason) 
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::NotAllWritten);
     ASSERT_EQ(presenter.Messages().size(), 1u);
     const RecordedMessage& summary = presenter.Messages()[0];
-    EXPECT_EQ(summary.kind, Gui::MessageKind::Warning);
+    EXPECT_EQ(summary.kind, App::MessageKind::Warning);
     EXPECT_EQ(summary.text.rfind("The following project files have been created:\n\nDraymor: \n", 0), 0u)
         << summary.text;
     const std::string failed = "The following project files could not be written:\n\nTessaly: \n"
@@ -195,7 +195,7 @@ TEST_F(ProjectGeneration, NothingWrittenAndOneFailureSaysSoAsAWarning) {
     folders.Lumbra = "Q:\\Lumbra";
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::NotAllWritten);
     ASSERT_EQ(presenter.Messages().size(), 1u);
-    EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Warning);
+    EXPECT_EQ(presenter.Messages()[0].kind, App::MessageKind::Warning);
     EXPECT_EQ(presenter.Messages()[0].text.rfind("No project files were created.\n\n"
                                                  "The following project files could not be written:\n\nLumbra: \n"
                                                  "Q:\\Lumbra\\Project\\Survey1.lumx\n",
@@ -209,11 +209,11 @@ TEST_F(ProjectGeneration, AFailedBackupCopyEndsTheGenerationWithAClearError) {
     const std::vector<std::string> paths = AllPaths();
     sandbox.WriteFile(paths[2], "old kestrin");
     std::filesystem::create_directories(sandbox.Host(paths[2] + "._bak") / "blocker");
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::Stopped);
     ASSERT_EQ(presenter.Messages().size(), 2u);
     const RecordedMessage& error = presenter.Messages()[1];
-    EXPECT_EQ(error.kind, Gui::MessageKind::Error);
+    EXPECT_EQ(error.kind, App::MessageKind::Error);
     EXPECT_NE(error.text.find(paths[2]), std::string::npos) << error.text;
     EXPECT_NE(error.text.find("Kestrin"), std::string::npos) << error.text;
     EXPECT_TRUE(sandbox.Exists(paths[0])) << "files written before stay";
@@ -229,10 +229,10 @@ TEST_F(ProjectGeneration, OrvellosOwnBackupFailureAlsoEndsTheGeneration) {
     const std::string path = manager.OrvelloFilePath(project, folders.Orvello);
     sandbox.WriteFile(path, "old");
     std::filesystem::create_directories(sandbox.Host(path + ".bak") / "blocker");
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::Stopped);
     ASSERT_EQ(presenter.Messages().size(), 2u);
-    EXPECT_EQ(presenter.Messages()[1].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(presenter.Messages()[1].kind, App::MessageKind::Error);
     EXPECT_NE(presenter.Messages()[1].text.find(path), std::string::npos);
     EXPECT_FALSE(sandbox.Exists(manager.DraymorFilePath(project, folders.Draymor)));
 }
@@ -243,7 +243,7 @@ TEST_F(ProjectGeneration, ARenamedProjectIsWrittenUnderItsNewName) {
     project.Details.Name = "Renamed";
     const std::string renamed = manager.WenlowFilePath(project, folders.Wenlow);
     sandbox.WriteFile(renamed, "[OLD]\r\nKeep=1\r\n");
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
     EXPECT_EQ(sandbox.ReadFile(renamed + "._bak"), "[OLD]\r\nKeep=1\r\n");
     EXPECT_NE(presenter.Messages().back().text.find("Wenlow: \n" + renamed + " \n\n"), std::string::npos);

@@ -74,9 +74,9 @@ TEST_F(HelpMenuFiles, AMissingFileIsReportedWithItsFullPath) {
         SCOPED_TRACE(c.item);
         menu.Choose(c.item);
         ASSERT_FALSE(messages.Messages().empty());
-        EXPECT_EQ(messages.Messages().back().kind, Gui::MessageKind::Error);
+        EXPECT_EQ(messages.Messages().back().kind, App::MessageKind::Error);
         EXPECT_EQ(messages.Messages().back().text, "Unable to find file:\n\n" + c.path);
-        EXPECT_EQ(messages.Messages().back().buttons, Gui::mbOK);
+        EXPECT_EQ(messages.Messages().back().buttons, App::mbOK);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(HelpMenuFiles, AFileTheDesktopCannotOpenIsReported) {
     sandbox.WriteFile("C:\\Corvane\\Corvane_Release.pdf", "%PDF");
     menu.Choose("Release Notes");
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    C:\\Corvane\\Corvane_Release.pdf\n\n"))
         << messages.Messages()[0].text;
 }

@@ -202,8 +202,8 @@ TEST_F(LogViewControllerTest, ReplaceAllCountsAndNamesTheRange) {
         controller.ReplaceAll({std::u16string(c.phrase), std::u16string(c.replacement), {}});
         EXPECT_EQ(Text(), c.text);
         EXPECT_EQ(LastMessage(), c.message);
-        EXPECT_EQ(presenter.Messages().back().kind, Gui::MessageKind::Information);
-        EXPECT_EQ(presenter.Messages().back().buttons, Gui::mbOK);
+        EXPECT_EQ(presenter.Messages().back().kind, App::MessageKind::Information);
+        EXPECT_EQ(presenter.Messages().back().buttons, App::mbOK);
     }
 }
 
@@ -332,9 +332,9 @@ TEST_F(LogViewControllerTest, OpenAsksToSaveChangesFirst) {
         bool opened;
         bool saved;
     } cases[] = {
-        {"Yes saves to the file path, then opens", Gui::idYes, true, true},
-        {"No opens without saving", Gui::idNo, true, false},
-        {"Cancel stops", Gui::idCancel, false, false},
+        {"Yes saves to the file path, then opens", App::idYes, true, true},
+        {"No opens without saving", App::idNo, true, false},
+        {"Cancel stops", App::idCancel, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,8 +345,8 @@ TEST_F(LogViewControllerTest, OpenAsksToSaveChangesFirst) {
         dialogs.filesToOpen = {"C:\\Logs\\other.log"};
         controller.Open();
         EXPECT_EQ(LastMessage(), "Save changes?");
-        EXPECT_EQ(presenter.Messages().back().buttons, Gui::mbYesNoCancel);
-        EXPECT_EQ(presenter.Messages().back().kind, Gui::MessageKind::Information);
+        EXPECT_EQ(presenter.Messages().back().buttons, App::mbYesNoCancel);
+        EXPECT_EQ(presenter.Messages().back().kind, App::MessageKind::Information);
         EXPECT_EQ(Text(), c.opened ? "new" : "changed");
         EXPECT_EQ(sandbox.Exists(FilePath), c.saved);
         if (c.saved) {
@@ -360,7 +360,7 @@ TEST_F(LogViewControllerTest, OpenGoesOnWhenTheSaveFailsAndSaveAsIsCancelled) {
     Gui::LogViewController unsavable("Session", "Q:\\Nowhere\\session.log", window, dialogs);
     SetText(u"changed");
     window.modified = true;
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     dialogs.filesToSave = {std::nullopt};
     dialogs.filesToOpen = {"C:\\Logs\\other.log"};
     unsavable.Open();
@@ -373,11 +373,11 @@ TEST_F(LogViewControllerTest, OpenStopsWhenTheSaveAsFails) {
     Gui::LogViewController unsavable("Session", "Q:\\Nowhere\\session.log", window, dialogs);
     SetText(u"changed");
     window.modified = true;
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     dialogs.filesToSave = {"Q:\\Elsewhere\\copy.log"};
     unsavable.Open();
     ASSERT_EQ(presenter.Messages().size(), 2u);
-    EXPECT_EQ(presenter.Messages()[1].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(presenter.Messages()[1].kind, App::MessageKind::Error);
     EXPECT_TRUE(LastMessage().starts_with("Unable to save file:\n\n    Q:\\Elsewhere\\copy.log\n\n")) << LastMessage();
     EXPECT_TRUE(dialogs.openRequests.empty());
     EXPECT_EQ(Text(), "changed");
@@ -389,7 +389,7 @@ TEST_F(LogViewControllerTest, AFileThatCannotBeReadIsReportedAndTheTextStays) {
     dialogs.filesToOpen = {"C:\\Logs\\missing.log"};
     controller.Open();
     EXPECT_EQ(LastMessage(), "Unable to open file:\n\n    C:\\Logs\\missing.log\n\nThe file does not exist.");
-    EXPECT_EQ(presenter.Messages().back().kind, Gui::MessageKind::Error);
+    EXPECT_EQ(presenter.Messages().back().kind, App::MessageKind::Error);
     EXPECT_EQ(Text(), "kept");
 }
 

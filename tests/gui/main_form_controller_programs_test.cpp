@@ -24,11 +24,11 @@ protected:
         return record;
     }
 
-    void ExpectOnlyMessage(Gui::MessageKind kind, const std::string& text) const {
+    void ExpectOnlyMessage(App::MessageKind kind, const std::string& text) const {
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].kind, kind);
         EXPECT_EQ(messages.Messages()[0].text, text);
-        EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbOK);
+        EXPECT_EQ(messages.Messages()[0].buttons, App::mbOK);
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(Programs, CreatingWithoutAProjectFolderIsRefused) {
     MainFormController controller;
     controller.SetProjectDetails({"NoFolder", 0, ""});
     EXPECT_FALSE(controller.CreateProjectFiles());
-    ExpectOnlyMessage(Gui::MessageKind::Warning, "Please specify a project folder.");
+    ExpectOnlyMessage(App::MessageKind::Warning, "Please specify a project folder.");
     EXPECT_FALSE(sandbox.Exists("C:\\Corvane\\Project\\NoFolder.prj"));
     EXPECT_FALSE(sandbox.Exists("C:\\Quillfen\\Tessaly\\Project"));
     EXPECT_TRUE(controller.IsModified());
@@ -59,11 +59,11 @@ TEST_F(Programs, CreatingSavesWritesAndWarnsAboutEachMissingTickedProgram) {
     // Wenlow are not ticked.
     const auto& shown = messages.Messages();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(shown[0].kind, App::MessageKind::Information);
     EXPECT_TRUE(shown[0].text.starts_with("The following project files have been created:")) << shown[0].text;
     for (const auto& [message, program] : {std::pair{shown[1], "Tessaly"}, std::pair{shown[2], "Draymor"}}) {
-        EXPECT_EQ(message.kind, Gui::MessageKind::Warning);
-        EXPECT_EQ(message.buttons, Gui::mbOK);
+        EXPECT_EQ(message.kind, App::MessageKind::Warning);
+        EXPECT_EQ(message.buttons, App::mbOK);
         EXPECT_EQ(message.text, std::string("Unable to find ") + program + " in:\n\nC:\\Quillfen\\" + program + "\\" +
                                     program + ".exe\n\nPlease check your settings or download the program from the "
                                               "Quillfen website.");
@@ -84,10 +84,10 @@ TEST_F(Programs, AFailedBackupCopyEndsTheCommandWithoutFurtherWarnings) {
     const std::string tessalyFile = "C:\\Quillfen\\Tessaly\\Project\\Survey.knproj";
     sandbox.WriteFile(tessalyFile, "old");
     std::filesystem::create_directories(sandbox.Host(tessalyFile + "._bak") / "blocker");
-    messages.Answer(Gui::idYes);
+    messages.Answer(App::idYes);
     EXPECT_FALSE(controller.CreateProjectFiles());
     ASSERT_EQ(messages.Messages().size(), 2u) << "the question, then the error; no missing-program warnings";
-    EXPECT_EQ(messages.Messages()[1].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[1].kind, App::MessageKind::Error);
     EXPECT_EQ(sandbox.ReadFile(tessalyFile), "old");
 }
 
@@ -155,7 +155,7 @@ TEST_F(ProgramStarts, ANamelessProjectGivesNoArgument) {
 TEST_F(ProgramStarts, AMissingProgramIsReportedAndNothingStarts) {
     MainFormController controller;
     EXPECT_FALSE(controller.LaunchProgram(App::ptKestrin));
-    ExpectOnlyMessage(Gui::MessageKind::Error,
+    ExpectOnlyMessage(App::MessageKind::Error,
                       "Unable to find Kestrin at:\n\n    C:\\Quillfen\\Kestrin\\Kestrin.exe\n\n"
                       "Please check that Kestrin is installed and that the path in \"Tools/Options\" is set correctly.");
     EXPECT_FALSE(handlers.Ran("wine"));
@@ -167,7 +167,7 @@ TEST_F(ProgramStarts, AProgramThatCannotBeStartedIsReportedWithTheReason) {
     MainFormController controller;
     EXPECT_FALSE(controller.LaunchProgram(App::ptHollin));
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with(
         "Unable to start Hollin:\n\n    C:\\Quillfen\\Hollin\\Hollin.exe\n\n"))
         << messages.Messages()[0].text;
@@ -216,7 +216,7 @@ TEST_F(ProgramStarts, MissingDocumentsAndFoldersAreReported) {
         MainFormController controller;
         (controller.*c.command)(App::ptWenlow);
         ASSERT_EQ(scripted.Messages().size(), 1u);
-        EXPECT_EQ(scripted.Messages()[0].kind, Gui::MessageKind::Warning);
+        EXPECT_EQ(scripted.Messages()[0].kind, App::MessageKind::Warning);
         EXPECT_EQ(scripted.Messages()[0].text, c.text);
     }
     EXPECT_FALSE(handlers.Ran("xdg-open"));
@@ -228,7 +228,7 @@ TEST_F(ProgramStarts, ADocumentThatCannotBeOpenedIsReported) {
     MainFormController controller;
     controller.ViewReleaseNotes(App::ptOrvello);
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with(
         "Unable to open:\n\n    C:\\Quillfen\\Orvello\\Orvello_Release.pdf\n\n"));
 }
@@ -259,7 +259,7 @@ TEST_F(ProgramStarts, TheProjectFolderOpensOnlyWhenItIsAnExistingFolder) {
         controller.SetProjectDetails({"P", 0, c.folder});
         controller.OpenProjectFolder();
         ASSERT_EQ(scripted.Messages().size(), 1u);
-        EXPECT_EQ(scripted.Messages()[0].kind, Gui::MessageKind::Warning);
+        EXPECT_EQ(scripted.Messages()[0].kind, App::MessageKind::Warning);
         EXPECT_EQ(scripted.Messages()[0].text, c.warning);
     }
     EXPECT_FALSE(handlers.Ran("xdg-open"));
@@ -272,7 +272,7 @@ TEST_F(ProgramStarts, AProjectFolderTheDesktopCannotOpenIsReported) {
     controller.SetProjectDetails({"P", 0, "D:\\Survey"});
     controller.OpenProjectFolder();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    D:\\Survey\n\n"))
         << messages.Messages()[0].text;
 }

@@ -18,9 +18,9 @@ constexpr const char* SaveBeforeNewQuestion =
 constexpr const char* SaveNowQuestion = "Current project has been changed, would you like to save it now?";
 
 void ExpectQuestion(const Testing::RecordedMessage& message, const char* text) {
-    EXPECT_EQ(message.kind, Gui::MessageKind::Warning);
+    EXPECT_EQ(message.kind, App::MessageKind::Warning);
     EXPECT_EQ(message.text, text);
-    EXPECT_EQ(message.buttons, Gui::mbYesNoCancel);
+    EXPECT_EQ(message.buttons, App::mbYesNoCancel);
 }
 
 std::string CurrentProject() { return App::Settings().CurrentProject(); }
@@ -72,7 +72,7 @@ TEST_F(MainFormTest, OpeningAMissingFileIsReportedAndChangesNothing) {
     const std::string before = Cli::FieldLines(controller.GetProjectParms());
     EXPECT_FALSE(controller.OpenProject("C:\\Corvane\\Project\\Gone.prj"));
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_EQ(messages.Messages()[0].text, "Unable to find file:\n\nC:\\Corvane\\Project\\Gone.prj");
     Testing::ExpectSameFields(Cli::FieldLines(controller.GetProjectParms()), before);
     EXPECT_TRUE(controller.IsModified());
@@ -84,13 +84,13 @@ TEST_F(MainFormTest, ASaveThatWritesNothingIsReportedAndTheProjectStaysModified)
     MainFormController controller = ChangedProject();
     EXPECT_FALSE(controller.SaveProject());
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to save file:\n\n    C:\\Corvane\\Project\\Changed.prj\n\n"))
         << messages.Messages()[0].text;
     EXPECT_TRUE(controller.IsModified());
     EXPECT_EQ(CurrentProject(), "");
 
-    messages.Answer(Gui::idYes);
+    messages.Answer(App::idYes);
     EXPECT_FALSE(controller.QuerySaveChanges()) << "closing, opening or launching would lose the changes";
     EXPECT_FALSE(controller.CreateProjectFiles());
     EXPECT_FALSE(sandbox.Exists("D:\\Changed")) << "nothing is generated for a project that was not saved";
@@ -146,14 +146,14 @@ struct AnswerCase {
 };
 
 constexpr AnswerCase AnswerCases[] = {
-    {Gui::idYes, true, true},
-    {Gui::idNo, false, true},
-    {Gui::idCancel, false, false},
+    {App::idYes, true, true},
+    {App::idNo, false, true},
+    {App::idCancel, false, false},
 };
 
 TEST_F(MainFormTest, NewProjectAsksToSaveUnsavedChanges) {
     for (const AnswerCase& c : AnswerCases) {
-        SCOPED_TRACE(Gui::ButtonCaption(c.answer));
+        SCOPED_TRACE(App::ButtonCaption(c.answer));
         Testing::Sandbox fresh;
         Testing::ScriptedPresenter scripted;
         scripted.Answer(c.answer);
@@ -178,7 +178,7 @@ TEST_F(MainFormTest, NewProjectWithoutChangesAsksNothing) {
 // QuerySaveChanges guards Open Project and closing the window.
 TEST_F(MainFormTest, QuerySaveChangesSavesOnYesAndStopsOnCancel) {
     for (const AnswerCase& c : AnswerCases) {
-        SCOPED_TRACE(Gui::ButtonCaption(c.answer));
+        SCOPED_TRACE(App::ButtonCaption(c.answer));
         Testing::Sandbox fresh;
         Testing::ScriptedPresenter scripted;
         scripted.Answer(c.answer);
@@ -200,7 +200,7 @@ TEST_F(MainFormTest, QuerySaveChangesWithoutChangesAsksNothing) {
 
 TEST_F(MainFormTest, LaunchAsksToSaveFirstAndCancelStartsNothing) {
     for (const AnswerCase& c : AnswerCases) {
-        SCOPED_TRACE(Gui::ButtonCaption(c.answer));
+        SCOPED_TRACE(App::ButtonCaption(c.answer));
         Testing::Sandbox fresh;
         Testing::ScriptedPresenter scripted;
         scripted.Answer(c.answer);

@@ -11,9 +11,9 @@
 
 namespace {
 
-using Gui::idCancel;
-using Gui::idNo;
-using Gui::idYes;
+using App::idCancel;
+using App::idNo;
+using App::idYes;
 
 constexpr const char* ProgramsSection = "PROGRAM FOLDERS";
 
@@ -80,13 +80,13 @@ TEST_F(OptionsAccept, EverythingFoundIsWrittenWithoutAQuestion) {
 TEST_F(OptionsAccept, MissingProgramIsAWarningQuestionNamingExecutableAndFolder) {
     Gui::OptionsEntries entries = InstalledEntries();
     entries.ProgramFolders.Orvello = "D:\\Elsewhere";
-    messages.Answer(idYes);
+    messages.Answer(App::idYes);
 
     EXPECT_TRUE(Accept(entries));
 
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Warning);
-    EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbYesNo);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Warning);
+    EXPECT_EQ(messages.Messages()[0].buttons, App::mbYesNo);
     EXPECT_EQ(messages.Messages()[0].text, "Orvello.exe not found in D:\\Elsewhere.\nUse directory anyway?");
     EXPECT_EQ(StoredSettings().ProgramFolder("Orvello"), "D:\\Elsewhere");
 }
@@ -97,9 +97,9 @@ TEST_F(OptionsAccept, NoForKestrinWritesNoProgramFolderAtAllAndNothingAfter) {
     entries.ProgramFolders.Orvello = "D:\\O";
     entries.ProgramFolders.Kestrin = "D:\\K";
     entries.ProgramFolders.Lumbra = "D:\\L";
-    messages.Answer(idYes);
-    messages.Answer(idYes);
-    messages.Answer(idNo);
+    messages.Answer(App::idYes);
+    messages.Answer(App::idYes);
+    messages.Answer(App::idNo);
 
     EXPECT_FALSE(Accept(entries));
 
@@ -115,12 +115,12 @@ TEST_F(OptionsAccept, NoForKestrinWritesNoProgramFolderAtAllAndNothingAfter) {
 TEST_F(OptionsAccept, RefusedDefaultFolderKeepsTheProgramFoldersButNotTheFrequency) {
     Gui::OptionsEntries entries = InstalledEntries();
     entries.DefaultProjectFolder = "D:\\Not There";
-    messages.Answer(idNo);
+    messages.Answer(App::idNo);
 
     EXPECT_FALSE(Accept(entries));
 
     EXPECT_EQ(AskedTexts(), std::vector<std::string>{"Folder \"D:\\Not There\" does not exist.\nUse folder anyway?"});
-    EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbYesNo);
+    EXPECT_EQ(messages.Messages()[0].buttons, App::mbYesNo);
     const StoredSettings stored;
     EXPECT_EQ(stored.ProgramFolder("Hollin"), InstalledFolder("Hollin"));
     EXPECT_FALSE(stored.HasKey("PROJECTS", "DefaultProjectPath"));
@@ -130,7 +130,7 @@ TEST_F(OptionsAccept, RefusedDefaultFolderKeepsTheProgramFoldersButNotTheFrequen
 TEST_F(OptionsAccept, MissingDefaultFolderAcceptedWithYesIsWritten) {
     Gui::OptionsEntries entries = InstalledEntries();
     entries.DefaultProjectFolder = "D:\\Later";
-    messages.Answer(idYes);
+    messages.Answer(App::idYes);
 
     EXPECT_TRUE(Accept(entries));
 
@@ -142,13 +142,13 @@ TEST_F(OptionsAccept, MissingDefaultFolderAcceptedWithYesIsWritten) {
 TEST_F(OptionsAccept, CancelledQuestionRefusesLikeNo) {
     Gui::OptionsEntries missingProgram = InstalledEntries();
     missingProgram.ProgramFolders.Draymor = "D:\\Nothing";
-    messages.Answer(idCancel);
+    messages.Answer(App::idCancel);
     EXPECT_FALSE(Accept(missingProgram));
     EXPECT_FALSE(StoredSettings().HasProgramFolders());
 
     Gui::OptionsEntries missingFolder = InstalledEntries();
     missingFolder.DefaultProjectFolder = "D:\\Nothing";
-    messages.Answer(idCancel);
+    messages.Answer(App::idCancel);
     EXPECT_FALSE(Accept(missingFolder));
     EXPECT_FALSE(StoredSettings().HasKey("PROJECTS", "DefaultProjectPath"));
 }
@@ -160,7 +160,7 @@ TEST_F(OptionsAccept, EmptyFolderMeansTheRootOfTheCurrentDrive) {
     App::Settings settings;
     Gui::SettingsFormController controller(settings);
 
-    messages.Answer(idNo);
+    messages.Answer(App::idNo);
     EXPECT_FALSE(controller.CheckProgramFolder("", "Tessaly.exe"));
     sandbox.WriteFile("D:\\Tessaly.exe", "MZ");
     EXPECT_TRUE(controller.CheckProgramFolder("", "Tessaly.exe"));

@@ -6,29 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 
 namespace Testing {
 
 struct RecordedMessage {
-    Gui::MessageKind kind;
+    App::MessageKind kind;
     std::string text;
     int buttons;
     std::string details;
 };
 
-class ScriptedPresenter : public Gui::MessagePresenter {
+class ScriptedPresenter : public App::MessagePresenter {
 public:
-    ScriptedPresenter() { Gui::SetMessagePresenter(this); }
-    ~ScriptedPresenter() override { Gui::SetMessagePresenter(nullptr); }
+    ScriptedPresenter() { App::SetMessagePresenter(this); }
+    ~ScriptedPresenter() override { App::SetMessagePresenter(nullptr); }
 
     void Answer(int result) { answers_.push_back(result); }
     const std::vector<RecordedMessage>& Messages() const { return messages_; }
     std::size_t UnusedAnswers() const { return answers_.size(); }
 
-    int Present(Gui::MessageKind kind, const std::string& text, int buttons, const std::string& details) override {
+    int Present(App::MessageKind kind, const std::string& text, int buttons, const std::string& details) override {
         messages_.push_back({kind, text, buttons, details});
-        if (answers_.empty()) return Gui::idOK;
+        if (answers_.empty()) return App::idOK;
         int answer = answers_.front();
         answers_.pop_front();
         return answer;

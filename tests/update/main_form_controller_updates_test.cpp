@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "gui/main_form_controller.h"
 #include "gui/main_form_fixture.h"
+#include "update/scheduled_update_checks.h"
 #include "update/scripted_update_windows.h"
 
 namespace {
@@ -13,6 +14,9 @@ using namespace std::chrono;
 
 class MainFormUpdatesTest : public Testing::MainFormTest {
 protected:
+    MainFormUpdatesTest() { Gui::SetUpdateChecks(&checks); }
+    ~MainFormUpdatesTest() override { Gui::SetUpdateChecks(nullptr); }
+
     static void StoreSchedule(int32_t frequency, std::optional<minutes> sinceLastCheck) {
         App::Settings settings;
         settings.SetUpdateCheckFrequency(frequency);
@@ -21,6 +25,7 @@ protected:
     static bool HasLastUpdateCheck() { return App::Settings().KeyExists("APPLICATION", "LastUpdateCheck"); }
     static seconds SinceLastUpdateCheck() { return Utils::Now() - App::Settings().LastUpdateCheck(); }
 
+    Update::ScheduledUpdateChecks checks;
     Testing::ScriptedUpdateWindows windows;
 };
 

@@ -13,12 +13,12 @@
 
 namespace Testing {
 
-class ScriptedUpdateWindows : public App::UpdateWindowFactory {
+class ScriptedUpdateWindows : public Update::UpdateWindowFactory {
 public:
-    ScriptedUpdateWindows() { App::SetUpdateWindowFactory(this); }
-    ~ScriptedUpdateWindows() override { App::SetUpdateWindowFactory(nullptr); }
+    ScriptedUpdateWindows() { Update::SetUpdateWindowFactory(this); }
+    ~ScriptedUpdateWindows() override { Update::SetUpdateWindowFactory(nullptr); }
 
-    void AnswerCheck(App::UpdateCheckResult result) { results_.push_back(std::move(result)); }
+    void AnswerCheck(Update::UpdateCheckResult result) { results_.push_back(std::move(result)); }
     // Runs inside the next check, while it waits for the server.
     void DuringCheck(std::function<void()> action) { duringCheck_ = std::move(action); }
 
@@ -27,21 +27,21 @@ public:
     int Checks() const { return Count("checked"); }
     int Showings() const { return Count("shown"); }
 
-    std::unique_ptr<App::UpdateWindow> CreateUpdateWindow(const std::string& productName) override {
+    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName) override {
         log_.push_back("created " + productName);
         return std::make_unique<Window>(*this);
     }
 
 private:
-    class Window : public App::UpdateWindow {
+    class Window : public Update::UpdateWindow {
     public:
         explicit Window(ScriptedUpdateWindows& owner) : owner_(owner) {}
         ~Window() override { owner_.log_.push_back("destroyed"); }
-        App::UpdateCheckResult CheckForNewVersion() override {
+        Update::UpdateCheckResult CheckForNewVersion() override {
             owner_.log_.push_back("checked");
             if (auto action = std::exchange(owner_.duringCheck_, nullptr)) action();
             if (owner_.results_.empty()) return {};
-            App::UpdateCheckResult result = owner_.results_.front();
+            Update::UpdateCheckResult result = owner_.results_.front();
             owner_.results_.pop_front();
             return result;
         }
@@ -57,7 +57,7 @@ private:
         return count;
     }
 
-    std::deque<App::UpdateCheckResult> results_;
+    std::deque<Update::UpdateCheckResult> results_;
     std::function<void()> duringCheck_;
     std::vector<std::string> log_;
 };

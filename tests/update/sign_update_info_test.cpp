@@ -47,7 +47,7 @@ KeysSource BuildWithKeys(const std::filesystem::path& keysFile, const std::files
 }
 
 // How the generated source spells a key: its 32 bytes as C++ literals.
-std::string SourceRow(const App::Ed25519PublicKey& key) {
+std::string SourceRow(const Update::Ed25519PublicKey& key) {
     std::string row = "{";
     for (const unsigned char byte : key) {
         char literal[8];
@@ -88,15 +88,15 @@ TEST_F(SignUpdateInfo, WritesASignedDescriptionOfTheSetupProgram) {
     ASSERT_EQ(Run(Arguments("https://www.quillfen.example/media/software/corvane/corvane_setup_1.27.exe")), 0)
         << Read(folder / "errors.txt");
     const std::string text = Read(folder / "Corvane.inf");
-    EXPECT_TRUE(App::IsSignedByOneOf(text, Read(folder / "Corvane.inf.sig"), std::vector{key.PublicKey()}));
+    EXPECT_TRUE(Update::IsSignedByOneOf(text, Read(folder / "Corvane.inf.sig"), std::vector{key.PublicKey()}));
 
-    const App::UpdateInfoReading reading = App::ParseUpdateInfo(text);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(text);
     ASSERT_TRUE(reading.Info) << reading.Problem;
     EXPECT_EQ(reading.Info->Product, "Corvane");
     EXPECT_EQ(reading.Info->Version, "1.27");
     EXPECT_EQ(reading.Info->ReleaseDate, "2026-12-16");
     EXPECT_EQ(reading.Info->SetupSize, setup.size());
-    EXPECT_EQ(reading.Info->SetupSha256, App::Sha256Hex(setup));
+    EXPECT_EQ(reading.Info->SetupSha256, Update::Sha256Hex(setup));
     EXPECT_EQ(reading.Info->WhatsNew, (std::vector<std::string>{"Version: 1.27", "Faster generation.", "",
                                                                 "Version: 1.26", "Kestrin keys kept."}));
     EXPECT_NE(Read(folder / "errors.txt").find("not one that Corvane trusts"), std::string::npos)
@@ -147,7 +147,7 @@ TEST_F(MakeKey, WritesAPrivateKeyOnlyItsOwnerCanReadAndAPublicKeyTheBuildTrusts)
     // The key signs a release as any maker's key does.
     ASSERT_EQ(Run(Arguments("https://www.quillfen.example/corvane_setup_1.27.exe") + " --key " + privateKey.string()),
               0) << Read(folder / "errors.txt");
-    EXPECT_TRUE(App::IsSignedByOneOf(Read(folder / "Corvane.inf"), Read(folder / "Corvane.inf.sig"),
+    EXPECT_TRUE(Update::IsSignedByOneOf(Read(folder / "Corvane.inf"), Read(folder / "Corvane.inf.sig"),
                                      std::vector{Testing::SigningKey(privateKey).PublicKey()}));
 }
 

@@ -29,8 +29,8 @@ public:
             throw std::runtime_error("no Ed25519 key in " + pem.string());
     }
 
-    App::Ed25519PublicKey PublicKey() const {
-        App::Ed25519PublicKey publicKey{};
+    Update::Ed25519PublicKey PublicKey() const {
+        Update::Ed25519PublicKey publicKey{};
         std::size_t length = publicKey.size();
         EVP_PKEY_get_raw_public_key(key_.get(), publicKey.data(), &length);
         return publicKey;

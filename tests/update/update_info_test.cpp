@@ -8,7 +8,7 @@ namespace {
 
 const std::string Sha = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
 
-App::UpdateInfo Release() {
+Update::UpdateInfo Release() {
     return {.Product = "Corvane",
             .Version = "1.27",
             .ReleaseDate = "2026-12-16",
@@ -37,7 +37,7 @@ const std::string PublishedText =
     "Lines_4=Kestrin keys kept.\r\n"
     "\r\n";
 
-void ExpectSame(const App::UpdateInfo& actual, const App::UpdateInfo& expected) {
+void ExpectSame(const Update::UpdateInfo& actual, const Update::UpdateInfo& expected) {
     EXPECT_EQ(actual.Product, expected.Product);
     EXPECT_EQ(actual.Version, expected.Version);
     EXPECT_EQ(actual.ReleaseDate, expected.ReleaseDate);
@@ -48,8 +48,8 @@ void ExpectSame(const App::UpdateInfo& actual, const App::UpdateInfo& expected) 
 }
 
 TEST(UpdateInfo, IsWrittenAsThePublishedTextAndReadBack) {
-    EXPECT_EQ(App::UpdateInfoText(Release()), PublishedText);
-    const App::UpdateInfoReading reading = App::ParseUpdateInfo(PublishedText);
+    EXPECT_EQ(Update::UpdateInfoText(Release()), PublishedText);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(PublishedText);
     ASSERT_TRUE(reading.Info) << reading.Problem;
     ExpectSame(*reading.Info, Release());
 }
@@ -58,7 +58,7 @@ TEST(UpdateInfo, KeysInAnyLetterCaseAndUpperCaseChecksumsAreRead) {
     std::string text = "[update]\nproduct=Corvane\nVERSION=2.5.0.0\nReleaseDate=2027-01-31\n"
                        "SetupAddress=HTTPS://mirror.example/setup.exe\nSetupSize=0\nSetupSha256=" + Sha + "\n";
     text.replace(text.find(Sha), Sha.size(), "9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08");
-    const App::UpdateInfoReading reading = App::ParseUpdateInfo(text);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(text);
     ASSERT_TRUE(reading.Info) << reading.Problem;
     EXPECT_EQ(reading.Info->Version, "2.5.0.0");
     EXPECT_EQ(reading.Info->SetupSize, 0u);
@@ -76,13 +76,13 @@ class RefusedUpdateInfo : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedUpdateInfo, NamesWhatIsWrong) {
     const Refusal& r = GetParam();
-    App::UpdateInfo release = Release();
-    std::string text = App::UpdateInfoText(release);
+    Update::UpdateInfo release = Release();
+    std::string text = Update::UpdateInfoText(release);
     const std::string key = std::string(r.key) + "=";
     const std::size_t start = text.find(key);
     const std::size_t end = text.find("\r\n", start) + 2;
     text.replace(start, end - start, r.value ? key + r.value + "\r\n" : "");
-    const App::UpdateInfoReading reading = App::ParseUpdateInfo(text);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(text);
     EXPECT_FALSE(reading.Info);
     EXPECT_EQ(reading.Problem, r.problem);
 }
@@ -110,18 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Its SetupSha256 is not 64 hexadecimal digits."}));
 
 TEST(UpdateInfo, AWhatsNewListEndsAtItsFirstMissingLine) {
-    const std::string text = App::UpdateInfoText(Release());
+    const std::string text = Update::UpdateInfoText(Release());
     std::string gap = text;
     gap.replace(gap.find("Lines_2=\r\n"), 10, "");
-    const App::UpdateInfoReading reading = App::ParseUpdateInfo(gap);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(gap);
     ASSERT_TRUE(reading.Info);
     EXPECT_EQ(reading.Info->WhatsNew, (std::vector<std::string>{"Version: 1.27", "Faster generation."}));
 }
 
 TEST(SetupFileName, IsTheAddresssLastPart) {
-    EXPECT_EQ(App::SetupFileName("https://h.example/a/b/corvane_setup-1.27.exe"), "corvane_setup-1.27.exe");
-    EXPECT_EQ(App::SetupFileName("https://h.example/a/b%2Fc.exe"), "");
-    EXPECT_EQ(App::SetupFileName("no address"), "");
+    EXPECT_EQ(Update::SetupFileName("https://h.example/a/b/corvane_setup-1.27.exe"), "corvane_setup-1.27.exe");
+    EXPECT_EQ(Update::SetupFileName("https://h.example/a/b%2Fc.exe"), "");
+    EXPECT_EQ(Update::SetupFileName("no address"), "");
 }
 
 TEST(IsNewerVersion, ComparesTheFieldsAsNumbers) {
@@ -134,16 +134,16 @@ TEST(IsNewerVersion, ComparesTheFieldsAsNumbers) {
                           Case{"1.25.0.1", "1.25", true}, Case{"1.3", "1.25", false}, Case{"2.0", "1.25", true},
                           Case{"1.100", "1.25", true}, Case{"0.99", "1.25", false}}) {
         SCOPED_TRACE(std::string(c.offered) + " against " + c.running);
-        EXPECT_EQ(App::IsNewerVersion(c.offered, c.running), c.newer);
+        EXPECT_EQ(Update::IsNewerVersion(c.offered, c.running), c.newer);
     }
 }
 
 TEST(UpdateLocation, TheInformationFileLivesUnderTheProductsFolder) {
-    EXPECT_EQ(App::UpdateInformationAddress("https://www.quillfen.example", "Corvane"),
+    EXPECT_EQ(Update::UpdateInformationAddress("https://www.quillfen.example", "Corvane"),
               "https://www.quillfen.example/media/software/corvane/Corvane.inf");
-    EXPECT_EQ(App::UpdateInformationAddress("https://127.0.0.1:8443/", "Corvane"),
+    EXPECT_EQ(Update::UpdateInformationAddress("https://127.0.0.1:8443/", "Corvane"),
               "https://127.0.0.1:8443/media/software/corvane/Corvane.inf");
-    EXPECT_EQ(App::SignatureAddress("https://h.example/media/software/corvane/Corvane.inf"),
+    EXPECT_EQ(Update::SignatureAddress("https://h.example/media/software/corvane/Corvane.inf"),
               "https://h.example/media/software/corvane/Corvane.inf.sig");
 }
 

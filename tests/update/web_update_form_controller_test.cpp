@@ -7,9 +7,9 @@
 namespace {
 
 // Records what the controller asks of the window, and the buttons it showed last.
-class RecordingView : public Gui::WebUpdateFormView {
+class RecordingView : public Update::WebUpdateFormView {
 public:
-    explicit RecordingView(const Gui::WebUpdateFormController& controller) : controller_(controller) {}
+    explicit RecordingView(const Update::WebUpdateFormController& controller) : controller_(controller) {}
 
     void ShowState() override {
         buttons = std::string(controller_.UpdateEnabled() ? "U" : "-") + (controller_.CancelEnabled() ? "C" : "-") +
@@ -28,7 +28,7 @@ public:
     std::vector<std::string> whatsNew;
 
 private:
-    const Gui::WebUpdateFormController& controller_;
+    const Update::WebUpdateFormController& controller_;
 };
 
 class WebUpdateFormControllerTest : public ::testing::Test {
@@ -41,7 +41,7 @@ protected:
         view.calls.clear();
     }
 
-    Gui::WebUpdateFormController controller{"Corvane"};
+    Update::WebUpdateFormController controller{"Corvane"};
     RecordingView view{controller};
     Testing::ScriptedPresenter messages;
 };
@@ -131,9 +131,9 @@ TEST_F(WebUpdateFormControllerTest, ErrorStatusesAreShownWithTheirCode) {
     for (int status : {0, 3, 254, 1, 2, 255}) controller.WebUpdateStatus("Unable to download", 4, status);
     ASSERT_EQ(messages.Messages().size(), 3u);
     for (const auto& message : messages.Messages()) {
-        EXPECT_EQ(message.kind, Gui::MessageKind::Error);
+        EXPECT_EQ(message.kind, App::MessageKind::Error);
         EXPECT_EQ(message.text, "Unable to download, error code 4");
-        EXPECT_EQ(message.buttons, Gui::mbOK);
+        EXPECT_EQ(message.buttons, App::mbOK);
     }
 }
 

@@ -11,12 +11,12 @@
 namespace {
 
 using namespace std::chrono;
-using App::UpdateCheckOutcome;
+using Update::UpdateCheckOutcome;
 
 const Utils::DateTime Now = local_days{2024y / March / 10} + 9h + 30min;
 
-App::WebUpdateManager Manager() {
-    return App::WebUpdateManager("Corvane", [] { return Now; });
+Update::WebUpdateManager Manager() {
+    return Update::WebUpdateManager("Corvane", [] { return Now; });
 }
 
 class WebUpdateManagerTest : public ::testing::Test {
@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleCase{5, 10000 * 24h, false}, ScheduleCase{-1, 10000 * 24h, false}));
 
 TEST(WholeDaysBetween, DropsTheFractionWhicheverTimeComesFirst) {
-    EXPECT_EQ(App::WholeDaysBetween(Now, Now - 36h), 1);
-    EXPECT_EQ(App::WholeDaysBetween(Now - 36h, Now), 1);
-    EXPECT_EQ(App::WholeDaysBetween(Now, Now + 48h), 2);
-    EXPECT_EQ(App::WholeDaysBetween(Now, Now + 47h + 59min + 59s), 1);
+    EXPECT_EQ(Update::WholeDaysBetween(Now, Now - 36h), 1);
+    EXPECT_EQ(Update::WholeDaysBetween(Now - 36h, Now), 1);
+    EXPECT_EQ(Update::WholeDaysBetween(Now, Now + 48h), 2);
+    EXPECT_EQ(Update::WholeDaysBetween(Now, Now + 47h + 59min + 59s), 1);
 }
 
 TEST_F(WebUpdateManagerTest, ALastCheckInTheFutureCountsTheDaysAsWell) {
@@ -69,18 +69,18 @@ TEST_F(WebUpdateManagerTest, ALastCheckInTheFutureCountsTheDaysAsWell) {
 
 TEST_F(WebUpdateManagerTest, ANewerVersionIsOfferedAndTheWindowShownOnYes) {
     windows.AnswerCheck({UpdateCheckOutcome::NewVersion, {}});
-    messages.Answer(Gui::idYes);
+    messages.Answer(App::idYes);
     Manager().CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
     EXPECT_EQ(messages.Messages()[0].text, "There is a new version available, would you like to see what's new?");
-    EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbYesNo);
+    EXPECT_EQ(messages.Messages()[0].buttons, App::mbYesNo);
     EXPECT_EQ(windows.Log(), (std::vector<std::string>{"created Corvane", "checked", "shown", "destroyed"}));
 }
 
 TEST_F(WebUpdateManagerTest, NoEndsTheCheckWithoutShowingTheWindow) {
     windows.AnswerCheck({UpdateCheckOutcome::NewVersion, {}});
-    messages.Answer(Gui::idNo);
+    messages.Answer(App::idNo);
     Utils::DateTime lastCheck = Now;
     Manager().CheckScheduled(0, lastCheck);
     EXPECT_EQ(messages.Messages().size(), 1u);
@@ -94,9 +94,9 @@ TEST_F(WebUpdateManagerTest, NoNewerVersionIsReportedOnlyToTheUser) {
 
     Manager().CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
     EXPECT_EQ(messages.Messages()[0].text, "There are no updates available at the moment.");
-    EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbOK);
+    EXPECT_EQ(messages.Messages()[0].buttons, App::mbOK);
     EXPECT_EQ(windows.Checks(), 2);
 }
 
@@ -109,7 +109,7 @@ TEST_F(WebUpdateManagerTest, AFailedCheckIsAnErrorForTheUserAndSilentOnSchedule)
     windows.AnswerCheck({UpdateCheckOutcome::Failed, "Host www.quillfen.example not found"});
     Manager().CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_EQ(messages.Messages()[0].text, "Unable to check for updates:\n\nHost www.quillfen.example not found");
 }
 
@@ -122,9 +122,9 @@ TEST_F(WebUpdateManagerTest, ABuildWithoutKeysTellsTheUserAndIsSilentOnSchedule)
     windows.AnswerCheck({UpdateCheckOutcome::NotConfigured, {}});
     Manager().CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
     EXPECT_EQ(messages.Messages()[0].text, "Updates are not configured for this build.");
-    EXPECT_EQ(messages.Messages()[0].buttons, Gui::mbOK);
+    EXPECT_EQ(messages.Messages()[0].buttons, App::mbOK);
     EXPECT_EQ(windows.Showings(), 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(WebUpdateManagerTest, ACheckStoppedByTheClosingProgramShowsNothingAtAll) 
 }
 
 TEST_F(WebUpdateManagerTest, TheUsersCheckDuringAScheduledOneMakesThatOneReportToTheUser) {
-    windows.DuringCheck([] { App::WebUpdateManager("Corvane").CheckNow(); });
+    windows.DuringCheck([] { Update::WebUpdateManager("Corvane").CheckNow(); });
     Utils::DateTime lastCheck = Now;
     Manager().CheckScheduled(0, lastCheck);
     EXPECT_EQ(windows.Checks(), 1);
@@ -150,7 +150,7 @@ TEST_F(WebUpdateManagerTest, TheUsersCheckDuringAScheduledOneMakesThatOneReportT
 
 TEST(WebUpdateManager, WithoutAWindowFactoryNothingIsCheckedOrShown) {
     Testing::ScriptedPresenter messages;
-    App::WebUpdateManager manager = Manager();
+    Update::WebUpdateManager manager = Manager();
     manager.CheckNow();
     Utils::DateTime lastCheck = Now - 100 * 24h;
     manager.CheckScheduled(0, lastCheck);

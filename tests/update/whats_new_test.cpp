@@ -20,7 +20,7 @@ class FilterWhatsNew : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterWhatsNew, ShowsWhatIsNewerThanTheRunningVersion) {
     const FilterCase& c = GetParam();
-    EXPECT_EQ(App::FilterWhatsNew(c.lines, c.running), c.shown);
+    EXPECT_EQ(Update::FilterWhatsNew(c.lines, c.running), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

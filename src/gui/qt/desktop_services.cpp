@@ -38,7 +38,7 @@ void FollowScreen(QScreen* screen) {
 void InstallDesktopServices() {
     static MessageBoxPresenter presenter;
     static DesktopFormFactory factory;
-    SetMessagePresenter(&presenter);
+    App::SetMessagePresenter(&presenter);
     SetFormFactory(&factory);
 
     RegisterPrimaryScreen();

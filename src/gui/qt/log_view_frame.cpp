@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "gui/log_view_texts.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "gui/qt/find_dialog.h"
 #include "gui/qt/log_view_dialogs.h"
 #include "gui/qt/log_view_printer.h"
@@ -369,7 +369,7 @@ void TLogViewFrame::Print() {
 
 bool TLogViewFrame::PrintTo(QPrinter& printer) {
     if (PrintTextDocument(*log_->document(), printer, QString::fromStdString(controller_->PrintTitle()))) return true;
-    ShowError("Unable to print the text.", mbOK);
+    App::ShowError("Unable to print the text.", App::mbOK);
     return false;
 }
 

@@ -9,45 +9,45 @@
 namespace Gui {
 namespace {
 
-QMessageBox::Icon IconOf(MessageKind kind) {
+QMessageBox::Icon IconOf(App::MessageKind kind) {
     switch (kind) {
-        case MessageKind::Information: return QMessageBox::Information;
-        case MessageKind::Warning: return QMessageBox::Warning;
-        case MessageKind::Error: return QMessageBox::Critical;
+        case App::MessageKind::Information: return QMessageBox::Information;
+        case App::MessageKind::Warning: return QMessageBox::Warning;
+        case App::MessageKind::Error: return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
 
-Platform::MessageSound SoundOf(MessageKind kind) {
+Platform::MessageSound SoundOf(App::MessageKind kind) {
     switch (kind) {
-        case MessageKind::Information: return Platform::MessageSound::Information;
-        case MessageKind::Warning: return Platform::MessageSound::Warning;
-        case MessageKind::Error: return Platform::MessageSound::Error;
+        case App::MessageKind::Information: return Platform::MessageSound::Information;
+        case App::MessageKind::Warning: return Platform::MessageSound::Warning;
+        case App::MessageKind::Error: return Platform::MessageSound::Error;
     }
     return Platform::MessageSound::Information;
 }
 
 QMessageBox::StandardButton StandardButtonOf(int result) {
     switch (result) {
-        case idCancel: return QMessageBox::Cancel;
-        case idAbort: return QMessageBox::Abort;
-        case idRetry: return QMessageBox::Retry;
-        case idIgnore: return QMessageBox::Ignore;
-        case idYes: return QMessageBox::Yes;
-        case idNo: return QMessageBox::No;
+        case App::idCancel: return QMessageBox::Cancel;
+        case App::idAbort: return QMessageBox::Abort;
+        case App::idRetry: return QMessageBox::Retry;
+        case App::idIgnore: return QMessageBox::Ignore;
+        case App::idYes: return QMessageBox::Yes;
+        case App::idNo: return QMessageBox::No;
         default: return QMessageBox::Ok;
     }
 }
 
 int ResultOf(QMessageBox::StandardButton button) {
     switch (button) {
-        case QMessageBox::Cancel: return idCancel;
-        case QMessageBox::Abort: return idAbort;
-        case QMessageBox::Retry: return idRetry;
-        case QMessageBox::Ignore: return idIgnore;
-        case QMessageBox::Yes: return idYes;
-        case QMessageBox::No: return idNo;
-        default: return idOK;
+        case QMessageBox::Cancel: return App::idCancel;
+        case QMessageBox::Abort: return App::idAbort;
+        case QMessageBox::Retry: return App::idRetry;
+        case QMessageBox::Ignore: return App::idIgnore;
+        case QMessageBox::Yes: return App::idYes;
+        case QMessageBox::No: return App::idNo;
+        default: return App::idOK;
     }
 }
 
@@ -99,15 +99,15 @@ private:
 
 }  // namespace
 
-int MessageBoxPresenter::Present(MessageKind kind, const std::string& text, int buttons, const std::string& details) {
+int MessageBoxPresenter::Present(App::MessageKind kind, const std::string& text, int buttons, const std::string& details) {
     CancellableMessageBox box(QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowTitle(QString::fromStdString(MessageCaption(kind)));
+    box.setWindowTitle(QString::fromStdString(App::MessageCaption(kind)));
     box.setIcon(IconOf(kind));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
     if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
-    for (int result : ButtonsOf(buttons)) {
+    for (int result : App::ButtonsOf(buttons)) {
         QPushButton* button = box.addButton(StandardButtonOf(result));
         if (!box.defaultButton()) box.setDefaultButton(button);
     }
@@ -115,8 +115,8 @@ int MessageBoxPresenter::Present(MessageKind kind, const std::string& text, int 
     ArrowCursorWhileShown arrow;
     play_(SoundOf(kind));
     box.exec();
-    if (box.Cancelled()) return idCancel;
-    return box.clickedButton() ? ResultOf(box.standardButton(box.clickedButton())) : idOK;
+    if (box.Cancelled()) return App::idCancel;
+    return box.clickedButton() ? ResultOf(box.standardButton(box.clickedButton())) : App::idOK;
 }
 
 }  // namespace Gui

@@ -6,19 +6,19 @@
 
 #include <functional>
 
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "platform/qt/message_sound.h"
 
 namespace Gui {
 
-class MessageBoxPresenter : public MessagePresenter {
+class MessageBoxPresenter : public App::MessagePresenter {
 public:
     using SoundPlayer = std::function<void(Platform::MessageSound)>;
 
     // play makes the sound of each box just before it shows.
     explicit MessageBoxPresenter(SoundPlayer play = Platform::PlayMessageSound) : play_(std::move(play)) {}
 
-    int Present(MessageKind kind, const std::string& text, int buttons, const std::string& details) override;
+    int Present(App::MessageKind kind, const std::string& text, int buttons, const std::string& details) override;
 
 private:
     SoundPlayer play_;

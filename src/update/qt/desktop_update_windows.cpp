@@ -5,7 +5,7 @@
 
 #include "update/qt/web_update_form.h"
 
-namespace Gui {
+namespace Update {
 namespace {
 
 QWidget* MainWindow() {
@@ -16,8 +16,8 @@ QWidget* MainWindow() {
 
 }  // namespace
 
-std::unique_ptr<App::UpdateWindow> DesktopUpdateWindowFactory::CreateUpdateWindow(const std::string& productName) {
+std::unique_ptr<Update::UpdateWindow> DesktopUpdateWindowFactory::CreateUpdateWindow(const std::string& productName) {
     return std::make_unique<TWebUpdateForm>(MainWindow(), productName);
 }
 
-}  // namespace Gui
+}  // namespace Update

@@ -15,7 +15,7 @@
 #include "update/update_location.h"
 #include "utils/version_info.h"
 
-namespace Gui {
+namespace Update {
 namespace {
 
 // Why the component itself stopped a transfer; set on the reply before it is aborted.
@@ -54,18 +54,18 @@ struct TWebUpdate::Fetched {
 };
 
 struct TWebUpdate::Run {
-    App::UpdateInfo Info;
+    Update::UpdateInfo Info;
     QString FileName;
     QString WindowsPath;
     std::unique_ptr<QTemporaryDir> Folder;
     std::unique_ptr<QFile> File;
     QPointer<QNetworkReply> Reply;
     // Why the component stopped the transfer itself.
-    std::optional<App::UpdateFailure> Refusal;
+    std::optional<Update::UpdateFailure> Refusal;
 };
 
 TWebUpdate::TWebUpdate(QObject* parent)
-    : QObject(parent), trustedKeys_(App::MakerPublicKeys().begin(), App::MakerPublicKeys().end()) {
+    : QObject(parent), trustedKeys_(Update::MakerPublicKeys().begin(), Update::MakerPublicKeys().end()) {
     cancelQuery_.setInterval(CancelQueryIntervalMs);
     connect(&cancelQuery_, &QTimer::timeout, this, &TWebUpdate::QueryCancel);
     // The application quits through an event that any event loop entered
@@ -84,7 +84,7 @@ void TWebUpdate::SetURL(const QString& url) { url_ = url; }
 
 void TWebUpdate::SetCaCertificateFile(const QString& hostPath) { caCertificateFile_ = hostPath; }
 
-void TWebUpdate::SetTrustedKeys(std::vector<App::Ed25519PublicKey> keys) { trustedKeys_ = std::move(keys); }
+void TWebUpdate::SetTrustedKeys(std::vector<Update::Ed25519PublicKey> keys) { trustedKeys_ = std::move(keys); }
 
 // --- The check ---------------------------------------------------------------
 
@@ -92,20 +92,20 @@ bool TWebUpdate::NewVersionAvailable() {
     newVersionInfo_.clear();
     checkError_.clear();
     offered_.reset();
-    App::RemoveEarlierSetupFolders(QDir::tempPath().toStdU16String());
+    Update::RemoveEarlierSetupFolders(QDir::tempPath().toStdU16String());
     std::optional<QSslConfiguration> tls = TlsConfiguration(checkError_);
     if (!tls) return false;
     checkDeadline_.setRemainingTime(checkTimeLimitMs_);
     const Fetched information = FetchSmallFile(QUrl(url_), *tls);
     if (programClosing_) return false;
     if (!information.Problem.isEmpty()) return Fail(url_ + "\n\n" + information.Problem);
-    const QString signatureUrl = Text(App::SignatureAddress(url_.toStdString()));
+    const QString signatureUrl = Text(Update::SignatureAddress(url_.toStdString()));
     const Fetched signature = FetchSmallFile(QUrl(signatureUrl), *tls);
     if (programClosing_) return false;
     if (!signature.Problem.isEmpty()) return Fail(signatureUrl + "\n\n" + signature.Problem);
-    if (!App::IsSignedByOneOf(information.Bytes.toStdString(), signature.Bytes.toStdString(), trustedKeys_))
+    if (!Update::IsSignedByOneOf(information.Bytes.toStdString(), signature.Bytes.toStdString(), trustedKeys_))
         return Fail(url_ + "\n\nThe update information does not carry a valid signature of the maker.");
-    const App::UpdateInfoReading reading = App::ParseUpdateInfo(information.Bytes.toStdString());
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(information.Bytes.toStdString());
     if (!reading.Info) return Fail(url_ + "\n\nThe update information cannot be used. " + Text(reading.Problem));
     return Accept(*reading.Info);
 }
@@ -115,12 +115,12 @@ bool TWebUpdate::Fail(const QString& problem) {
     return false;
 }
 
-bool TWebUpdate::Accept(const App::UpdateInfo& info) {
+bool TWebUpdate::Accept(const Update::UpdateInfo& info) {
     // The maker signs the files of all its products with the same keys.
     if (Text(info.Product) != productName_)
         return Fail(url_ + "\n\nThe update information is for " + Text(info.Product) + ", not " + productName_ + ".");
     newVersionInfo_ = Text(info.Version);
-    if (!App::IsNewerVersion(info.Version, Utils::RunningVersion())) return false;
+    if (!Update::IsNewerVersion(info.Version, Utils::RunningVersion())) return false;
     offered_ = info;
     QStringList lines;
     for (const std::string& line : info.WhatsNew) lines << Text(line);
@@ -207,28 +207,28 @@ void TWebUpdate::DoThreadUpdate() {
     if (offered_) tls = TlsConfiguration(problem);
     if (!tls) {
         // Only a window that found a newer version offers a run.
-        if (!problem.isEmpty()) emit Status(problem, App::ecConnection, App::scDownloadFailed);
+        if (!problem.isEmpty()) emit Status(problem, Update::ecConnection, Update::scDownloadFailed);
         emit ThreadUpdateDone();
         return;
     }
     StartRun(*offered_, *tls);
 }
 
-void TWebUpdate::StartRun(const App::UpdateInfo& info, const QSslConfiguration& tls) {
+void TWebUpdate::StartRun(const Update::UpdateInfo& info, const QSslConfiguration& tls) {
     run_ = std::make_unique<Run>();
     run_->Info = info;
-    run_->FileName = Text(App::SetupFileName(info.SetupAddress));
-    const QString folderTemplate = QDir::tempPath() + "/" + QString::fromUtf8(App::SetupFolderPrefix) + "XXXXXX";
+    run_->FileName = Text(Update::SetupFileName(info.SetupAddress));
+    const QString folderTemplate = QDir::tempPath() + "/" + QString::fromUtf8(Update::SetupFolderPrefix) + "XXXXXX";
     run_->Folder = std::make_unique<QTemporaryDir>(folderTemplate);
     if (!run_->Folder->isValid())
-        return EndRun(App::SaveFailure(run_->FileName.toStdString(), run_->Folder->errorString().toStdString()));
+        return EndRun(Update::SaveFailure(run_->FileName.toStdString(), run_->Folder->errorString().toStdString()));
     const QString hostPath = run_->Folder->filePath(run_->FileName);
     run_->WindowsPath = Text(Platform::WindowsPathText(hostPath));
     run_->File = std::make_unique<QFile>(hostPath);
     if (!run_->File->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return EndRun(App::SaveFailure(run_->FileName.toStdString(), run_->File->errorString().toStdString()));
+        return EndRun(Update::SaveFailure(run_->FileName.toStdString(), run_->File->errorString().toStdString()));
     const QUrl url(Text(info.SetupAddress));
-    if (!IsHttps(url)) return EndRun(App::InsecureAddressFailure(run_->FileName.toStdString()));
+    if (!IsHttps(url)) return EndRun(Update::InsecureAddressFailure(run_->FileName.toStdString()));
     run_->Reply = Get(url, tls);
     connect(run_->Reply, &QNetworkReply::readyRead, this, &TWebUpdate::Receive);
     connect(run_->Reply, &QNetworkReply::finished, this, &TWebUpdate::FinishDownload);
@@ -245,12 +245,12 @@ void TWebUpdate::Receive() {
     if (run_) emit FileProgress(run_->WindowsPath, static_cast<qint64>(run_->Info.SetupSize), run_->File->size());
 }
 
-std::optional<App::UpdateFailure> TWebUpdate::Store(const QByteArray& bytes) {
+std::optional<Update::UpdateFailure> TWebUpdate::Store(const QByteArray& bytes) {
     const std::string name = run_->FileName.toStdString();
     // A server that sends more than was signed is stopped at once.
     if (run_->File->size() + bytes.size() > static_cast<qint64>(run_->Info.SetupSize))
-        return App::SizeMismatchFailure(name);
-    if (run_->File->write(bytes) != bytes.size()) return App::SaveFailure(name, run_->File->errorString().toStdString());
+        return Update::SizeMismatchFailure(name);
+    if (run_->File->write(bytes) != bytes.size()) return Update::SaveFailure(name, run_->File->errorString().toStdString());
     return std::nullopt;
 }
 
@@ -269,17 +269,17 @@ void TWebUpdate::FinishDownload() {
     if (run_->Refusal) return EndRun(run_->Refusal);
     if (reply->error() != QNetworkReply::NoError) {
         const QString problem = ProblemOf(reply);
-        return EndRun(problem == InsecureRedirect ? App::InsecureAddressFailure(name)
-                                                  : App::DownloadFailure(name, problem.toStdString()));
+        return EndRun(problem == InsecureRedirect ? Update::InsecureAddressFailure(name)
+                                                  : Update::DownloadFailure(name, problem.toStdString()));
     }
     if (auto failure = Store(reply->readAll())) return EndRun(failure);
-    if (!run_->File->flush()) return EndRun(App::SaveFailure(name, run_->File->errorString().toStdString()));
+    if (!run_->File->flush()) return EndRun(Update::SaveFailure(name, run_->File->errorString().toStdString()));
     run_->File->close();
     EndRun(std::nullopt);
 }
 
 // failure is taken by value: it may be the run's own refusal, which StopTransfer destroys.
-void TWebUpdate::EndRun(std::optional<App::UpdateFailure> failure) {
+void TWebUpdate::EndRun(std::optional<Update::UpdateFailure> failure) {
     if (failure) {
         StopTransfer();
         emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);
@@ -296,14 +296,14 @@ void TWebUpdate::EndRun(std::optional<App::UpdateFailure> failure) {
 
 void TWebUpdate::StartSetup(Run& run) {
     // Checked as the last step before it runs, so that nothing unchecked ever runs.
-    if (auto failure = App::CheckDownloadedSetup(run.File->fileName().toStdString(), run.Info))
+    if (auto failure = Update::CheckDownloadedSetup(run.File->fileName().toStdString(), run.Info))
         return (void)emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);
     // Silent, into the folder the installed version occupies, and the new
     // version started once it is in place: the user asked for exactly this.
     const Platform::FileResult started =
         Platform::StartSetupProgram(run.WindowsPath.toStdString(), {"/S", "/RESTART"});
     if (!started) {
-        const App::UpdateFailure failure = App::StartFailure(run.FileName.toStdString(), started.reason);
+        const Update::UpdateFailure failure = Update::StartFailure(run.FileName.toStdString(), started.reason);
         return (void)emit Status(Text(failure.Text), failure.ErrorCode, failure.StatusCode);
     }
     // The setup program runs from the folder after this program has closed.
@@ -323,4 +323,4 @@ void TWebUpdate::StopTransfer() {
     run->File.reset();
 }
 
-}  // namespace Gui
+}  // namespace Update

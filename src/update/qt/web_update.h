@@ -1,5 +1,5 @@
 #pragma once
-// Gui::TWebUpdate: the update window's network component. It reads the update
+// Update::TWebUpdate: the update window's network component. It reads the update
 // information file and its signature from the maker's server, trusts the file
 // only when one of the trusted keys signed its exact bytes, downloads the
 // setup program it names into a fresh temporary folder, checks the program's
@@ -41,7 +41,7 @@ class QFile;
 class QNetworkReply;
 class QTemporaryDir;
 
-namespace Gui {
+namespace Update {
 
 class TWebUpdate : public QObject {
     Q_OBJECT
@@ -64,7 +64,7 @@ public:
     void SetURL(const QString& url);
     // A PEM file of CA certificates trusted besides the system's; empty for none.
     void SetCaCertificateFile(const QString& hostPath);
-    void SetTrustedKeys(std::vector<App::Ed25519PublicKey> keys);
+    void SetTrustedKeys(std::vector<Update::Ed25519PublicKey> keys);
     // False in a build that trusts no key (the default is the built-in ones):
     // no update information could be verified.
     bool HasTrustedKeys() const { return !trustedKeys_.empty(); }
@@ -110,14 +110,14 @@ private:
     void StopCheckForClosing();
     std::optional<QSslConfiguration> TlsConfiguration(QString& problem) const;
     bool Fail(const QString& problem);
-    bool Accept(const App::UpdateInfo& info);
+    bool Accept(const Update::UpdateInfo& info);
 
-    void StartRun(const App::UpdateInfo& info, const QSslConfiguration& tls);
+    void StartRun(const Update::UpdateInfo& info, const QSslConfiguration& tls);
     void Receive();
     void QueryCancel();
-    std::optional<App::UpdateFailure> Store(const QByteArray& bytes);
+    std::optional<Update::UpdateFailure> Store(const QByteArray& bytes);
     void FinishDownload();
-    void EndRun(std::optional<App::UpdateFailure> failure);
+    void EndRun(std::optional<Update::UpdateFailure> failure);
     void StartSetup(Run& run);
     void StopTransfer();
 
@@ -125,10 +125,10 @@ private:
     QString productName_;
     QString url_;
     QString caCertificateFile_;
-    std::vector<App::Ed25519PublicKey> trustedKeys_;
+    std::vector<Update::Ed25519PublicKey> trustedKeys_;
     QString newVersionInfo_;
     QString checkError_;
-    std::optional<App::UpdateInfo> offered_;
+    std::optional<Update::UpdateInfo> offered_;
     std::unique_ptr<Run> run_;
     QTimer cancelQuery_;
     int checkTimeLimitMs_ = CheckTimeLimitMs;
@@ -137,4 +137,4 @@ private:
     bool programClosing_ = false;
 };
 
-}  // namespace Gui
+}  // namespace Update

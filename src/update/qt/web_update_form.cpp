@@ -17,7 +17,7 @@
 #include "update/qt/web_update.h"
 #include "update/update_location.h"
 
-namespace Gui {
+namespace Update {
 namespace {
 
 constexpr int ClientWidth = 899;
@@ -110,10 +110,10 @@ TWebUpdateForm::TWebUpdateForm(QWidget* owner, const std::string& productName)
     layout->addWidget(progressBar_);
     layout->addWidget(statusBar_);
 
-    PlaceNearMainForm(this, 0, 0);
+    Gui::PlaceNearMainForm(this, 0, 0);
     ConfigureWebUpdate(productName);
     ConnectWebUpdate();
-    progress_ = new ProgressBarMediator(progressBar_);
+    progress_ = new Gui::ProgressBarMediator(progressBar_);
     progress_->setParent(this);
     controller_.SetView(this);
 }
@@ -146,16 +146,16 @@ QWidget* TWebUpdateForm::BuildWhatsNewPanel() {
     panel->setObjectName("WhatsNewPanel");
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(WhatsNewSidePadding, 0, WhatsNewSidePadding, WhatsNewBottomPadding);
-    whatsNew_ = new TLogViewFrame("", "", panel);
+    whatsNew_ = new Gui::TLogViewFrame("", "", panel);
     whatsNew_->SetWordWrap(true);
     return panel;
 }
 
 void TWebUpdateForm::ConfigureWebUpdate(const std::string& productName) {
     const App::IniSettings settings("", true);
-    const App::UpdateLocation location = App::ReadUpdateLocation(settings);
+    const Update::UpdateLocation location = Update::ReadUpdateLocation(settings);
     webUpdate_->SetProductName(Text(productName));
-    webUpdate_->SetURL(Text(App::UpdateInformationAddress(location.Server, productName)));
+    webUpdate_->SetURL(Text(Update::UpdateInformationAddress(location.Server, productName)));
     if (location.CaCertificateFile.empty()) return;
     // A file on a drive that does not exist is named as written, so that the check reports it.
     const QString hostPath = Platform::HostPathText(location.CaCertificateFile);
@@ -176,17 +176,17 @@ void TWebUpdateForm::SetCloseApplication(std::function<void()> closeApplication)
     closeApplication_ = std::move(closeApplication);
 }
 
-// --- App::UpdateWindow --------------------------------------------------------
+// --- Update::UpdateWindow --------------------------------------------------------
 
-App::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
-    if (!webUpdate_->HasTrustedKeys()) return {App::UpdateCheckOutcome::NotConfigured, {}};
+Update::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
+    if (!webUpdate_->HasTrustedKeys()) return {Update::UpdateCheckOutcome::NotConfigured, {}};
     const bool found = webUpdate_->NewVersionAvailable();
-    if (webUpdate_->CheckStopped()) return {App::UpdateCheckOutcome::Stopped, {}};
+    if (webUpdate_->CheckStopped()) return {Update::UpdateCheckOutcome::Stopped, {}};
     controller_.ShowCheckResult(found, webUpdate_->NewVersionInfo().toStdString());
-    if (found) return {App::UpdateCheckOutcome::NewVersion, {}};
+    if (found) return {Update::UpdateCheckOutcome::NewVersion, {}};
     const QString problem = webUpdate_->CheckError();
-    if (!problem.isEmpty()) return {App::UpdateCheckOutcome::Failed, problem.toStdString()};
-    return {App::UpdateCheckOutcome::NoNewVersion, {}};
+    if (!problem.isEmpty()) return {Update::UpdateCheckOutcome::Failed, problem.toStdString()};
+    return {Update::UpdateCheckOutcome::NoNewVersion, {}};
 }
 
 void TWebUpdateForm::ShowModal() {
@@ -270,4 +270,4 @@ void TWebUpdateForm::WebUpdateDownloadedWhatsNew(const QStringList& lines, int& 
     result = controller_.WebUpdateDownloadedWhatsNew(text);
 }
 
-}  // namespace Gui
+}  // namespace Update

@@ -1,5 +1,5 @@
 #pragma once
-// Gui::TWebUpdateForm: the update window. It shows the running and the new
+// Update::TWebUpdateForm: the update window. It shows the running and the new
 // version and what is new since the running one, and runs the update with a
 // progress bar and Update, Cancel and Close buttons. Its rules and state are
 // WebUpdateFormController's; the window forwards its buttons and its
@@ -26,12 +26,15 @@ class QStatusBar;
 class QWidget;
 
 namespace Gui {
-
 class ProgressBarMediator;
 class TLogViewFrame;
+}  // namespace Gui
+
+namespace Update {
+
 class TWebUpdate;
 
-class TWebUpdateForm : public QDialog, public WebUpdateFormView, public App::UpdateWindow {
+class TWebUpdateForm : public QDialog, public WebUpdateFormView, public Update::UpdateWindow {
     Q_OBJECT
 
 public:
@@ -45,8 +48,8 @@ public:
     // to save its project).
     void SetCloseApplication(std::function<void()> closeApplication);
 
-    // App::UpdateWindow
-    App::UpdateCheckResult CheckForNewVersion() override;
+    // Update::UpdateWindow
+    Update::UpdateCheckResult CheckForNewVersion() override;
     void ShowModal() override;
 
     // WebUpdateFormView
@@ -88,12 +91,12 @@ private:
     QPushButton* performUpdateButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    TLogViewFrame* whatsNew_ = nullptr;
+    Gui::TLogViewFrame* whatsNew_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
-    ProgressBarMediator* progress_ = nullptr;
+    Gui::ProgressBarMediator* progress_ = nullptr;
     std::function<void()> closeApplication_;
     bool setupStarted_ = false;
 };
 
-}  // namespace Gui
+}  // namespace Update

@@ -82,7 +82,7 @@ TEST_F(AboutBox, ALinkTheDesktopCannotOpenIsReported) {
     Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "");
     emit box.WebLink()->linkActivated("https://www.quillfen.example");
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    https://www.quillfen.example\n\n"));
 }
 #endif

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "gui/form_factory.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "gui/qt/qt_view_test.h"
 #include "platform/primary_screen.h"
 
@@ -14,7 +14,7 @@ namespace {
 class DesktopServices : public Testing::QtViewTest {
 protected:
     ~DesktopServices() override {
-        Gui::SetMessagePresenter(nullptr);
+        App::SetMessagePresenter(nullptr);
         Gui::SetFormFactory(nullptr);
     }
 };
@@ -30,7 +30,7 @@ TEST_F(DesktopServices, MessagesBecomeMessageBoxesAndTheCoreGetsItsWindows) {
         caption = box->windowTitle();
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(Gui::ShowWarning("Use folder anyway?", Gui::mbYesNo), Gui::idNo);
+    EXPECT_EQ(App::ShowWarning("Use folder anyway?", App::mbYesNo), App::idNo);
     EXPECT_EQ(caption, "Warning");
 }
 

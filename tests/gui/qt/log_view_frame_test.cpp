@@ -387,7 +387,7 @@ TEST_F(LogViewFrameTest, OpenOffersToSaveTypedChangesFirst) {
     CreateFrame();
     frame->SetEditable(true);
     QTest::keyClicks(frame->Log(), "typed");
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     dialogs->filesToOpen.push_back("C:\\Logs\\other.log");
     Command("Open")->trigger();
     ASSERT_EQ(presenter.Messages().size(), 1u);
@@ -403,7 +403,7 @@ TEST_F(LogViewFrameTest, OpenGoesOnAfterAFailedSaveAndACancelledSaveAs) {
     CreateFrame("Q:\\Nowhere\\session.log");
     frame->SetEditable(true);
     QTest::keyClicks(frame->Log(), "typed");
-    presenter.Answer(Gui::idYes);
+    presenter.Answer(App::idYes);
     dialogs->filesToSave.push_back(std::nullopt);
     dialogs->filesToOpen.push_back("C:\\Logs\\other.log");
     Command("Open")->trigger();
@@ -520,7 +520,7 @@ TEST_F(LogViewPrintTest, APrinterThatCannotStartIsReported) {
     PrintToPdf(printer, sandbox.Drive('D') / "missing folder" / "x.pdf");
     EXPECT_FALSE(frame->PrintTo(printer));
     ASSERT_EQ(presenter.Messages().size(), 1u);
-    EXPECT_EQ(presenter.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(presenter.Messages()[0].kind, App::MessageKind::Error);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/project_manager.h"
 #include "gui/qt/launch_panel.h"
+#include "gui/update_checks.h"
 #include "main_form_window.h"
 #include "platform/file_system.h"
 #include "support/fake_handlers.h"
@@ -111,21 +112,31 @@ TEST_F(MainWindowMenus, TheHelpMenuOffersReleaseNotesUpdatesAndAbout) {
     EXPECT_EQ(messages.Messages()[0].text, "Unable to find file:\n\nC:\\Corvane\\Corvane_Release.pdf");
 }
 
-bool UpdateCheckRecorded() { return App::Settings().KeyExists("APPLICATION", "LastUpdateCheck"); }
+class MainWindowUpdateChecks : public MainWindowMenus, public Gui::UpdateChecks {
+protected:
+    MainWindowUpdateChecks() { Gui::SetUpdateChecks(this); }
+    ~MainWindowUpdateChecks() override { Gui::SetUpdateChecks(nullptr); }
 
-TEST_F(MainWindowMenus, CheckForUpdatesChecksAtOnce) {
+    void RunScheduled() override { runs.push_back("scheduled"); }
+    void RunNow() override { runs.push_back("now"); }
+
+    Strings runs;
+};
+
+TEST_F(MainWindowUpdateChecks, CheckForUpdatesChecksAtOnce) {
     Open();
     form->StartupTimer().stop();
-    ASSERT_FALSE(UpdateCheckRecorded());
     form->HelpMenu()->actions().at(2)->trigger();
-    EXPECT_TRUE(UpdateCheckRecorded());
+    EXPECT_EQ(runs, Strings{"now"});
 }
 
-TEST_F(MainWindowMenus, TheScheduledUpdateCheckRunsOnceAboutASecondAfterStart) {
+TEST_F(MainWindowUpdateChecks, TheScheduledUpdateCheckRunsOnceAboutASecondAfterStart) {
     Open();
     EXPECT_EQ(form->StartupTimer().interval(), 1000);
-    EXPECT_TRUE(QTest::qWaitFor(UpdateCheckRecorded, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !runs.empty(); }, 5000));
     EXPECT_FALSE(form->StartupTimer().isActive());
+    QTest::qWait(1200);
+    EXPECT_EQ(runs, Strings{"scheduled"});
 }
 
 TEST_F(MainWindowMenus, HollinsDropDownHasNoUserManual) {
@@ -174,7 +185,7 @@ TEST_F(MainWindowMenus, TheWebsiteLinkAndOpenProjectFolderReportWhatTheDesktopCa
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to open:\n\n    https://www.quillfen.example/downloads\n\n"));
     EXPECT_TRUE(messages.Messages()[1].text.starts_with("Unable to open:\n\n    D:\\Survey\n\n"));
-    for (const auto& message : messages.Messages()) EXPECT_EQ(message.kind, Gui::MessageKind::Error);
+    for (const auto& message : messages.Messages()) EXPECT_EQ(message.kind, App::MessageKind::Error);
 }
 #endif
 

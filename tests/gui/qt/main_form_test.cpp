@@ -357,7 +357,7 @@ TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
         int answer;
         bool closes;
         bool saved;
-    } cases[] = {{Gui::idCancel, false, false}, {Gui::idNo, true, false}, {Gui::idYes, true, true}};
+    } cases[] = {{App::idCancel, false, false}, {App::idNo, true, false}, {App::idYes, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         Open();
@@ -366,10 +366,10 @@ TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
         EXPECT_EQ(Close(), c.closes);
         ASSERT_FALSE(messages.Messages().empty());
         EXPECT_EQ(messages.Messages().back().text, SaveNowQuestion);
-        EXPECT_EQ(messages.Messages().back().buttons, Gui::mbYesNoCancel);
+        EXPECT_EQ(messages.Messages().back().buttons, App::mbYesNoCancel);
         EXPECT_EQ(Platform::FileExists(changedFile), c.saved);
         if (!c.closes) {
-            messages.Answer(Gui::idNo);
+            messages.Answer(App::idNo);
             EXPECT_TRUE(Close());
         }
     }
@@ -422,11 +422,11 @@ TEST_F(MainWindow, TheOverwriteQuestionCarriesTheChangesAsDetails) {
     project.Details = {"Gulf", 0, "D:\\Gulf"};
     const std::string draymor = App::ProjectManager().DraymorFilePath(project, ProgramFolder(App::ptDraymor));
     sandbox.WriteFile(draymor, "[General]\r\nExportFile=D:\\Old\r\n");
-    messages.Answer(Gui::idNo);
+    messages.Answer(App::idNo);
     QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton);
 
     const auto asked = std::find_if(messages.Messages().begin(), messages.Messages().end(),
-                                    [](const Testing::RecordedMessage& m) { return m.buttons == Gui::mbYesNo; });
+                                    [](const Testing::RecordedMessage& m) { return m.buttons == App::mbYesNo; });
     ASSERT_NE(asked, messages.Messages().end());
     EXPECT_EQ(asked->text, "Draymor project file already exists:\n\n    " + draymor + "\n\nDo you want to overwrite it?");
     EXPECT_NE(asked->details.find("\n[General]\n"), std::string::npos) << asked->details;
@@ -460,7 +460,7 @@ TEST_F(MainWindow, NewProjectAsksAboutChangesAndShowsTheDefaults) {
     Open();
     TypeIntoCell(0, "Old");
     SelectPage(App::ptTessaly);
-    messages.Answer(Gui::idNo);
+    messages.Answer(App::idNo);
     form->NewProjectAction()->trigger();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(form->CurrentPage(), 0);

@@ -13,13 +13,13 @@
 
 namespace {
 
-using Gui::MessageKind;
+using App::MessageKind;
 
 class MessageBoxes : public Testing::QtViewTest {
 protected:
     // Presents a message and lets answer deal with the box; anything else
     // that shows is closed so that the test cannot hang.
-    int Present(MessageKind kind, const std::string& text, int buttons, std::function<void(QMessageBox&)> answer,
+    int Present(App::MessageKind kind, const std::string& text, int buttons, std::function<void(QMessageBox&)> answer,
                 const std::string& details = "") {
         Testing::WhenModalDialogShows([answer](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -62,7 +62,7 @@ TEST_F(MessageBoxes, EachButtonSetShowsItsButtonsAndEachButtonGivesItsCode) {
         for (B pressed : c.buttons) {
             SCOPED_TRACE(testing::Message() << "set " << c.set << ", button " << codes.at(pressed));
             std::set<B> shown;
-            const int result = Present(MessageKind::Warning, "Go on?", c.set, [&](QMessageBox& box) {
+            const int result = Present(App::MessageKind::Warning, "Go on?", c.set, [&](QMessageBox& box) {
                 shown = Shown(box);
                 box.button(pressed)->click();
             });
@@ -73,30 +73,30 @@ TEST_F(MessageBoxes, EachButtonSetShowsItsButtonsAndEachButtonGivesItsCode) {
 }
 
 TEST_F(MessageBoxes, EscapeAndTheCloseBoxAnswerCancelWhateverTheButtons) {
-    for (int set : {Gui::mbYesNoCancel, Gui::mbYesNo, Gui::mbOK}) {
+    for (int set : {App::mbYesNoCancel, App::mbYesNo, App::mbOK}) {
         SCOPED_TRACE(set);
-        EXPECT_EQ(Present(MessageKind::Warning, "Save?", set,
+        EXPECT_EQ(Present(App::MessageKind::Warning, "Save?", set,
                           [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
-                  Gui::idCancel);
-        EXPECT_EQ(Present(MessageKind::Warning, "Save?", set, [](QMessageBox& box) { box.close(); }), Gui::idCancel);
+                  App::idCancel);
+        EXPECT_EQ(Present(App::MessageKind::Warning, "Save?", set, [](QMessageBox& box) { box.close(); }), App::idCancel);
     }
 }
 
 TEST_F(MessageBoxes, EachKindHasItsCaptionIconAndSoundAndTheTextAsItIs) {
     using Platform::MessageSound;
     struct Case {
-        MessageKind kind;
+        App::MessageKind kind;
         QString caption;
         QMessageBox::Icon icon;
         MessageSound sound;
     };
-    const Case cases[] = {{MessageKind::Information, "Information", QMessageBox::Information, MessageSound::Information},
-                          {MessageKind::Warning, "Warning", QMessageBox::Warning, MessageSound::Warning},
-                          {MessageKind::Error, "Error", QMessageBox::Critical, MessageSound::Error}};
+    const Case cases[] = {{App::MessageKind::Information, "Information", QMessageBox::Information, MessageSound::Information},
+                          {App::MessageKind::Warning, "Warning", QMessageBox::Warning, MessageSound::Warning},
+                          {App::MessageKind::Error, "Error", QMessageBox::Critical, MessageSound::Error}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         sounds.clear();
-        Present(c.kind, "Unable to find <b>x</b>:\n\n    C:\\x.exe", Gui::mbOK, [&](QMessageBox& box) {
+        Present(c.kind, "Unable to find <b>x</b>:\n\n    C:\\x.exe", App::mbOK, [&](QMessageBox& box) {
             EXPECT_EQ(sounds, std::vector<MessageSound>{c.sound}) << "played before the box shows";
             EXPECT_EQ(box.windowTitle(), c.caption);
             EXPECT_EQ(box.icon(), c.icon);
@@ -113,7 +113,7 @@ TEST_F(MessageBoxes, FirstButtonIsTheDefaultAndTheBoxStaysOnTopOfTheActiveWindow
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
-    Present(MessageKind::Warning, "Save?", Gui::mbYesNoCancel, [&](QMessageBox& box) {
+    Present(App::MessageKind::Warning, "Save?", App::mbYesNoCancel, [&](QMessageBox& box) {
         EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
         EXPECT_EQ(box.parentWidget(), &main);
         EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -124,7 +124,7 @@ TEST_F(MessageBoxes, FirstButtonIsTheDefaultAndTheBoxStaysOnTopOfTheActiveWindow
 TEST_F(MessageBoxes, WaitCursorGivesWayToTheArrowAndComesBackAfterTheBox) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     Qt::CursorShape whileShown = Qt::BlankCursor;
-    Present(MessageKind::Information, "Done.", Gui::mbOK, [&](QMessageBox& box) {
+    Present(App::MessageKind::Information, "Done.", App::mbOK, [&](QMessageBox& box) {
         whileShown = QGuiApplication::overrideCursor()->shape();
         box.button(QMessageBox::Ok)->click();
     });
@@ -133,14 +133,14 @@ TEST_F(MessageBoxes, WaitCursorGivesWayToTheArrowAndComesBackAfterTheBox) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
 
-    Present(MessageKind::Information, "Done.", Gui::mbOK, Press(QMessageBox::Ok));
+    Present(App::MessageKind::Information, "Done.", App::mbOK, Press(QMessageBox::Ok));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MessageBoxes, DetailsAreShownOnRequestBesideTheUnchangedTextAndButtons) {
     const std::string details = "1 change, 2 unchanged\n[PROJECT]\n    changed CRS_Code: 1 -> 4326";
     const int result = Present(
-        MessageKind::Warning, "Overwrite?", Gui::mbYesNo,
+        App::MessageKind::Warning, "Overwrite?", App::mbYesNo,
         [&](QMessageBox& box) {
             EXPECT_EQ(box.text(), "Overwrite?");
             EXPECT_EQ(box.detailedText().toStdString(), details);
@@ -153,9 +153,9 @@ TEST_F(MessageBoxes, DetailsAreShownOnRequestBesideTheUnchangedTextAndButtons) {
             box.button(QMessageBox::Yes)->click();
         },
         details);
-    EXPECT_EQ(result, Gui::idYes);
+    EXPECT_EQ(result, App::idYes);
 
-    Present(MessageKind::Information, "Done.", Gui::mbOK, [](QMessageBox& box) {
+    Present(App::MessageKind::Information, "Done.", App::mbOK, [](QMessageBox& box) {
         EXPECT_EQ(box.detailedText(), "");
         box.button(QMessageBox::Ok)->click();
     });

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "gui/form_factory.h"
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 #include "gui/qt/desktop_services.h"
 #include "gui/qt/qt_view_test.h"
 #include "platform/primary_screen.h"
@@ -25,7 +25,7 @@ TEST(ScaledScreen, ThePrimaryScreenIsRegisteredInDevicePixels) {
     EXPECT_EQ(registered.Height, 2 * screen->geometry().height());
     EXPECT_EQ(registered.WorkArea.Width, 2 * screen->availableGeometry().width());
     EXPECT_EQ(registered.WorkArea.Height, 2 * screen->availableGeometry().height());
-    Gui::SetMessagePresenter(nullptr);
+    App::SetMessagePresenter(nullptr);
     Gui::SetFormFactory(nullptr);
 }
 

@@ -119,9 +119,9 @@ TEST_F(OptionsDialog, EntriesAreWrittenOnlyWhenOkIsPressed) {
 
 TEST_F(OptionsDialog, RefusedQuestionKeepsTheDialogOpenAndCancelWritesNothingMore) {
     const std::string before = SettingsFile();
-    messages.Answer(Gui::idYes);
-    messages.Answer(Gui::idYes);
-    messages.Answer(Gui::idNo);
+    messages.Answer(App::idYes);
+    messages.Answer(App::idYes);
+    messages.Answer(App::idNo);
     bool openAfterOk = false;
     ShowOptions([&](Gui::TSettingsForm& form) {
         form.Frame()->UpdateCheckFrequencySelection()->setCurrentIndex(0);
@@ -156,7 +156,7 @@ TEST_F(OptionsDialog, CancelAndTheCloseBoxWriteNothing) {
 
 TEST_F(OptionsDialog, FolderBeingTypedCountsWhenOkIsPressed) {
     InstallAll();
-    messages.Answer(Gui::idYes);
+    messages.Answer(App::idYes);
     ShowOptions([](Gui::TSettingsForm& form) {
         EnterInstalledFolders(form);
         form.DefaultProjectFolder()->setText("D:\\Surveys");

@@ -68,16 +68,16 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 
 // Makes the real update window, trusting the test's key, and keeps what the
 // test needs to see of it.
-class TestUpdateWindows : public App::UpdateWindowFactory {
+class TestUpdateWindows : public Update::UpdateWindowFactory {
 public:
-    TestUpdateWindows(const App::Ed25519PublicKey& trusted, std::function<void(Gui::TWebUpdateForm&)> prepare)
+    TestUpdateWindows(const Update::Ed25519PublicKey& trusted, std::function<void(Update::TWebUpdateForm&)> prepare)
         : trusted_(trusted), prepare_(std::move(prepare)) {
-        App::SetUpdateWindowFactory(this);
+        Update::SetUpdateWindowFactory(this);
     }
-    ~TestUpdateWindows() override { App::SetUpdateWindowFactory(nullptr); }
+    ~TestUpdateWindows() override { Update::SetUpdateWindowFactory(nullptr); }
 
-    std::unique_ptr<App::UpdateWindow> CreateUpdateWindow(const std::string& productName) override {
-        auto form = std::make_unique<Gui::TWebUpdateForm>(nullptr, productName);
+    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName) override {
+        auto form = std::make_unique<Update::TWebUpdateForm>(nullptr, productName);
         form->WebUpdate().SetTrustedKeys({trusted_});
         // The request to close arrives through the event loop, possibly after this factory has gone.
         form->SetCloseApplication([closes = applicationCloses_] { ++*closes; });
@@ -87,12 +87,12 @@ public:
 
     int ApplicationCloses() const { return *applicationCloses_; }
     // Runs on every window made from now on, before its check.
-    void Prepare(std::function<void(Gui::TWebUpdateForm&)> prepare) { prepare_ = std::move(prepare); }
+    void Prepare(std::function<void(Update::TWebUpdateForm&)> prepare) { prepare_ = std::move(prepare); }
 
 private:
     std::shared_ptr<int> applicationCloses_ = std::make_shared<int>(0);
-    App::Ed25519PublicKey trusted_;
-    std::function<void(Gui::TWebUpdateForm&)> prepare_;
+    Update::Ed25519PublicKey trusted_;
+    std::function<void(Update::TWebUpdateForm&)> prepare_;
 };
 
 template <class T>
@@ -133,9 +133,9 @@ public:
         release.ReleaseDate = "2026-12-16";
         release.SetupAddress = Server().Address() + Folder + setupName;
         release.SetupSize = setup.size();
-        release.SetupSha256 = App::Sha256Hex(setup);
+        release.SetupSha256 = Update::Sha256Hex(setup);
         release.WhatsNew = {"Version: " + version, "Faster generation.", "Version: 1.25", "Lumbra windows."};
-        const std::string text = App::UpdateInfoText(release);
+        const std::string text = Update::UpdateInfoText(release);
         Server().Publish(InformationPath, text);
         Server().Publish(InformationPath + ".sig", (signer ? *signer : key).Sign(text));
         Server().Publish(Folder + setupName, setup);
@@ -143,7 +143,7 @@ public:
 
     void RemoveTheSetupProgramsStarter() const { handlers.Remove("wine"); }
     void LimitCheckTime(int milliseconds) {
-        windows.Prepare([milliseconds](Gui::TWebUpdateForm& form) { form.WebUpdate().SetCheckTimeLimit(milliseconds); });
+        windows.Prepare([milliseconds](Update::TWebUpdateForm& form) { form.WebUpdate().SetCheckTimeLimit(milliseconds); });
     }
 
 protected:
@@ -151,19 +151,19 @@ protected:
     bool TempFolderIsEmpty() const { return std::filesystem::is_empty(TempFolder()); }
 
     // The user's check; answer plays the user on the update window once it shows.
-    void CheckNowAndAnswer(std::function<void(Gui::TWebUpdateForm&)> answer) {
-        messages.Answer(Gui::idYes);
+    void CheckNowAndAnswer(std::function<void(Update::TWebUpdateForm&)> answer) {
+        messages.Answer(App::idYes);
         Testing::WhenModalDialogShows([answer](QWidget* dialog) {
-            auto* form = qobject_cast<Gui::TWebUpdateForm*>(dialog);
+            auto* form = qobject_cast<Update::TWebUpdateForm*>(dialog);
             ASSERT_NE(form, nullptr);
             answer(*form);
             if (form->isVisible()) form->close();
         }, CheckTimeoutMs);
-        App::WebUpdateManager("Corvane").CheckNow();
+        Update::WebUpdateManager("Corvane").CheckNow();
     }
 
     // Presses Update and waits for the run's end (or for the window to close).
-    static void RunUpdate(Gui::TWebUpdateForm& form, std::function<void()> whileRunning = nullptr) {
+    static void RunUpdate(Update::TWebUpdateForm& form, std::function<void()> whileRunning = nullptr) {
         Child<QPushButton>(form, "PerformUpdateButton")->click();
         if (whileRunning) whileRunning();
         EXPECT_TRUE(WaitFor([&] { return !form.isVisible() || form.Controller().CloseEnabled(); }));
@@ -172,7 +172,7 @@ protected:
     std::vector<std::string> ErrorTexts() const {
         std::vector<std::string> texts;
         for (const auto& message : messages.Messages())
-            if (message.kind == Gui::MessageKind::Error) texts.push_back(message.text);
+            if (message.kind == App::MessageKind::Error) texts.push_back(message.text);
         return texts;
     }
 
@@ -187,14 +187,14 @@ protected:
     Testing::ScriptedPresenter messages;
     Testing::SigningKey key;
     TestUpdateWindows windows{key.PublicKey(), nullptr};
-    App::UpdateInfo release;
+    Update::UpdateInfo release;
     const std::string setup = std::string(300 * 1024, 'M') + "the new setup program";
 };
 
 TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStarted) {
     Publish("2.5.0.0");
     std::filesystem::path started;
-    CheckNowAndAnswer([&](Gui::TWebUpdateForm& form) {
+    CheckNowAndAnswer([&](Update::TWebUpdateForm& form) {
         EXPECT_EQ(form.windowTitle(), "Quillfen Web Update");
         EXPECT_EQ(LabelText(form, "ProductName"), "Corvane");
         EXPECT_EQ(LabelText(form, "CurrentVersionLabel"), "Current Version:");
@@ -220,34 +220,34 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStar
     EXPECT_NE(record->find("]\n[/S]\n[/RESTART]\n"), std::string::npos) << "silent, then the new version starts: " << *record;
     EXPECT_EQ(std::filesystem::path(opened).parent_path().parent_path(), TempFolder());
     EXPECT_EQ(std::filesystem::path(opened).filename(), "corvane_setup.exe");
-    EXPECT_EQ(App::Sha256HexOfFile(opened), App::Sha256Hex(setup)) << "the verified file is kept for the setup";
+    EXPECT_EQ(Update::Sha256HexOfFile(opened), Update::Sha256Hex(setup)) << "the verified file is kept for the setup";
     EXPECT_TRUE(WaitFor([&] { return windows.ApplicationCloses() == 1; })) << "Corvane closes for the setup";
 }
 
 TEST_F(WebUpdateTest, NoNewerVersionIsReportedToTheUserOnlyAndNothingIsShown) {
     Publish("1.25");
-    App::WebUpdateManager("Corvane").CheckNow();
+    Update::WebUpdateManager("Corvane").CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "There are no updates available at the moment.");
 
     Utils::DateTime lastCheck = Utils::Now();
-    App::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
+    Update::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
     EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 TEST_F(WebUpdateTest, ABuildThatTrustsNoKeySaysUpdatesAreNotConfigured) {
     Publish("2.0");
-    const TestUpdateWindows untrusting{key.PublicKey(), [](Gui::TWebUpdateForm& form) {
+    const TestUpdateWindows untrusting{key.PublicKey(), [](Update::TWebUpdateForm& form) {
                                            form.WebUpdate().SetTrustedKeys({});
                                        }};
     Utils::DateTime lastCheck = Utils::Now();
-    App::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
+    Update::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
     EXPECT_TRUE(messages.Messages().empty());
 
     // Asking the server would end in an error about the signature instead.
-    App::WebUpdateManager("Corvane").CheckNow();
+    Update::WebUpdateManager("Corvane").CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
     EXPECT_EQ(messages.Messages()[0].text, "Updates are not configured for this build.");
     ExpectNothingRun();
 }
@@ -263,12 +263,12 @@ class FailedCheckTest : public WebUpdateTest, public ::testing::WithParamInterfa
 TEST_P(FailedCheckTest, IsAClearErrorForTheUserAndSilentOnSchedule) {
     GetParam().arrange(*this);
     Utils::DateTime lastCheck = Utils::Now();
-    App::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
+    Update::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
     EXPECT_TRUE(messages.Messages().empty());
 
-    App::WebUpdateManager("Corvane").CheckNow();
+    Update::WebUpdateManager("Corvane").CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, Gui::MessageKind::Error);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to check for updates:\n\n"));
     EXPECT_NE(messages.Messages()[0].text.find(GetParam().problem), std::string::npos) << messages.Messages()[0].text;
     ExpectNothingRun();
@@ -284,7 +284,7 @@ std::string TrickleRule(const std::string& path, double seconds) {
 // Update information past the hard limit, served as rule says.
 void PublishOversizedInformation(WebUpdateTest& test, const std::string& rule) {
     test.Publish("2.0");
-    Server().Publish(InformationPath, std::string(Gui::TWebUpdate::MaxInformationSize + 1, 'x'));
+    Server().Publish(InformationPath, std::string(Update::TWebUpdate::MaxInformationSize + 1, 'x'));
     if (!rule.empty()) Server().SetRules("{\"" + InformationPath + "\": " + rule + "}");
 }
 
@@ -385,7 +385,7 @@ class RefusedRunTest : public WebUpdateTest, public ::testing::WithParamInterfac
 TEST_P(RefusedRunTest, IsReportedWithItsCodeAndNothingRuns) {
     Publish("2.0");
     GetParam().arrange(*this);
-    CheckNowAndAnswer([](Gui::TWebUpdateForm& form) {
+    CheckNowAndAnswer([](Update::TWebUpdateForm& form) {
         RunUpdate(form);
         EXPECT_TRUE(form.isVisible()) << "the window stays open";
         EXPECT_TRUE(Child<QPushButton>(form, "PerformUpdateButton")->isEnabled());
@@ -431,12 +431,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WebUpdateTest, AStartedSetupProgramKeepsItsFolderUntilTheNextCheck) {
     Publish("2.0");
-    CheckNowAndAnswer([](Gui::TWebUpdateForm& form) { RunUpdate(form); });
+    CheckNowAndAnswer([](Update::TWebUpdateForm& form) { RunUpdate(form); });
     ASSERT_TRUE(handlers.WaitForRecord("wine"));
     EXPECT_FALSE(TempFolderIsEmpty()) << "the setup program runs from its folder";
 
     Publish("1.25");
-    App::WebUpdateManager("Corvane").CheckNow();
+    Update::WebUpdateManager("Corvane").CheckNow();
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 
@@ -445,7 +445,7 @@ TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
     Server().Publish(Folder + "mirror/corvane_setup.exe", setup);
     Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"redirect\": \"" + Server().Address() + Folder +
                       "mirror/corvane_setup.exe\"}}");
-    CheckNowAndAnswer([](Gui::TWebUpdateForm& form) { RunUpdate(form); });
+    CheckNowAndAnswer([](Update::TWebUpdateForm& form) { RunUpdate(form); });
     EXPECT_TRUE(ErrorTexts().empty());
     EXPECT_TRUE(handlers.WaitForRecord("wine"));
 }
@@ -453,7 +453,7 @@ TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
 TEST_F(WebUpdateTest, CancelStopsTheDownloadAndDeletesIt) {
     Publish("2.0");
     Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"chunk\": 4096, \"delay\": 0.05}}");
-    CheckNowAndAnswer([](Gui::TWebUpdateForm& form) {
+    CheckNowAndAnswer([](Update::TWebUpdateForm& form) {
         RunUpdate(form, [&form] {
             ASSERT_TRUE(WaitFor([&] { return Child<QProgressBar>(form, "ProgressBar")->value() > 0; }));
             EXPECT_TRUE(Child<QPushButton>(form, "CancelButton")->isEnabled());
@@ -476,9 +476,9 @@ TEST_F(WebUpdateTest, OnlySetupFilesMoveTheProgressAndStatusBars) {
         handlers.Forget("wine");
         std::vector<std::pair<int, QString>> shown;
         bool onUserInterfaceThread = true;
-        CheckNowAndAnswer([&](Gui::TWebUpdateForm& form) {
+        CheckNowAndAnswer([&](Update::TWebUpdateForm& form) {
             // Connected after the window's own handler, so it sees what the handler showed.
-            QObject::connect(&form.WebUpdate(), &Gui::TWebUpdate::FileProgress, &form, [&] {
+            QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::FileProgress, &form, [&] {
                 onUserInterfaceThread = onUserInterfaceThread && QThread::currentThread() == qApp->thread();
                 shown.emplace_back(Child<QProgressBar>(form, "ProgressBar")->value(),
                                    Child<QStatusBar>(form, "StatusBar")->currentMessage());

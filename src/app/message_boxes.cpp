@@ -1,9 +1,9 @@
-#include "gui/message_boxes.h"
+#include "app/message_boxes.h"
 
 #include <algorithm>
 #include <iostream>
 
-namespace Gui {
+namespace App {
 namespace {
 
 MessagePresenter* installedPresenter = nullptr;
@@ -69,4 +69,4 @@ std::string ButtonCaption(int result) {
     }
 }
 
-}  // namespace Gui
+}  // namespace App

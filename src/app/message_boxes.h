@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui {
+namespace App {
 
 // Button sets and results carry the values of the Windows message box codes.
 enum ButtonSet : int {
@@ -57,4 +57,4 @@ std::string ButtonCaption(int result);
 // The window caption of a kind: "Information", "Warning", "Error".
 std::string MessageCaption(MessageKind kind);
 
-}  // namespace Gui
+}  // namespace App

@@ -1,22 +1,23 @@
-#include "gui/qt/desktop_app.h"
+#include "desktop/desktop_app.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <exception>
 #include <string>
 
+#include "app/message_boxes.h"
 #include "gui/main_form_factory.h"
-#include "gui/message_boxes.h"
 #include "gui/qt/desktop_services.h"
 #include "gui/qt/main_form.h"
 #include "platform/host.h"
 #include "update/qt/desktop_update_windows.h"
+#include "update/scheduled_update_checks.h"
 #include "utils/version.h"
 
 namespace {
 
 // A non-standard exception is shown with an empty message.
-void ShowException(const std::string& message) { Gui::ShowError(message); }
+void ShowException(const std::string& message) { App::ShowError(message); }
 
 // Exceptions must not unwind through Qt's event loop: one that leaves a
 // command is shown here and the loop goes on.
@@ -59,10 +60,12 @@ int RunDesktop(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("corvane");
     QApplication::setWindowIcon(ApplicationIcon());
     Gui::InstallDesktopServices();
-    static Gui::DesktopUpdateWindowFactory updateWindows;
-    App::SetUpdateWindowFactory(&updateWindows);
+    static Update::DesktopUpdateWindowFactory updateWindows;
+    Update::SetUpdateWindowFactory(&updateWindows);
+    static Update::ScheduledUpdateChecks updateChecks;
+    Gui::SetUpdateChecks(&updateChecks);
     if (const std::string problem = Platform::HomeFolderProblem(); !problem.empty()) {
-        Gui::ShowError(problem);
+        App::ShowError(problem);
         return 1;
     }
     try {

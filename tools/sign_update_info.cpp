@@ -97,11 +97,11 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-App::UpdateInfo Describe(const std::map<std::string, std::string>& options) {
+Update::UpdateInfo Describe(const std::map<std::string, std::string>& options) {
     const std::filesystem::path setup = options.at("setup");
     std::error_code error;
     const auto size = std::filesystem::file_size(setup, error);
-    const std::optional<std::string> checksum = App::Sha256HexOfFile(setup);
+    const std::optional<std::string> checksum = Update::Sha256HexOfFile(setup);
     if (error || !checksum) throw Failure{"cannot read " + setup.string()};
     const auto date = options.find("date");
     const auto product = options.find("product");
@@ -135,32 +135,32 @@ std::string Sign(EVP_PKEY* key, const std::string& message) {
     return signature;
 }
 
-App::Ed25519PublicKey PublicKeyOf(EVP_PKEY* key) {
-    App::Ed25519PublicKey publicKey{};
+Update::Ed25519PublicKey PublicKeyOf(EVP_PKEY* key) {
+    Update::Ed25519PublicKey publicKey{};
     std::size_t length = publicKey.size();
     if (EVP_PKEY_get_raw_public_key(key, publicKey.data(), &length) != 1) throw Failure{"no public key"};
     return publicKey;
 }
 
-void WarnAbout(const App::UpdateInfo& info, const App::Ed25519PublicKey& publicKey) {
-    if (App::SetupFileName(info.SetupAddress).find("setup") == std::string::npos)
+void WarnAbout(const Update::UpdateInfo& info, const Update::Ed25519PublicKey& publicKey) {
+    if (Update::SetupFileName(info.SetupAddress).find("setup") == std::string::npos)
         std::cerr << "warning: the setup program's file name does not contain \"setup\"; "
                      "the update window shows no progress for it\n";
-    for (const App::Ed25519PublicKey& trusted : App::MakerPublicKeys())
+    for (const Update::Ed25519PublicKey& trusted : Update::MakerPublicKeys())
         if (trusted == publicKey) return;
     std::cerr << "warning: this key is not one that Corvane trusts; it will refuse these files\n";
 }
 
 void Publish(const std::map<std::string, std::string>& options) {
-    const App::UpdateInfo info = Describe(options);
-    const std::string text = App::UpdateInfoText(info);
+    const Update::UpdateInfo info = Describe(options);
+    const std::string text = Update::UpdateInfoText(info);
     // What the program would refuse is not published.
-    const App::UpdateInfoReading reading = App::ParseUpdateInfo(text);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(text);
     if (!reading.Info) throw Failure{reading.Problem};
     const KeyPointer key = ReadPrivateKey(options.at("key"));
     const std::string signature = Sign(key.get(), text);
-    const App::Ed25519PublicKey publicKey = PublicKeyOf(key.get());
-    if (!App::IsSignedByOneOf(text, signature, std::vector{publicKey})) throw Failure{"the signature does not verify"};
+    const Update::Ed25519PublicKey publicKey = PublicKeyOf(key.get());
+    if (!Update::IsSignedByOneOf(text, signature, std::vector{publicKey})) throw Failure{"the signature does not verify"};
     WarnAbout(info, publicKey);
     const std::filesystem::path output = options.at("output");
     WriteFile(output, text);
@@ -178,7 +178,7 @@ std::string PrivateKeyPem(EVP_PKEY* key) {
     return pem;
 }
 
-std::string KeysFileText(const App::Ed25519PublicKey& publicKey) {
+std::string KeysFileText(const Update::Ed25519PublicKey& publicKey) {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string text = "# Ed25519 public key of the update check of " + Utils::ProductName() + ", made " +
                        Utils::FormatDateTime(Utils::Now()).substr(0, 10) + ".\n";

@@ -44,9 +44,12 @@ inline QString QtPath(const std::string& windowsPath) {
 // test and is cancelled, never left waiting.
 inline void ChooseFile(QWidget* dialog, const std::string& windowsPath) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(files, nullptr);
-    auto* fileName = files->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(fileName, nullptr);
+    auto* fileName = files ? files->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (!fileName) {
+        ADD_FAILURE() << "not a file dialog with a name box: " << dialog->metaObject()->className();
+        dialog->close();
+        return;
+    }
     fileName->setText(Platform::HostPathText(windowsPath));
     static_cast<QDialog*>(files)->accept();
     if (files->isVisible()) {

@@ -54,12 +54,11 @@ step "tests under Wine"
 # plugins in the cache, and the C++ runtime of Qt's plugins.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 wine_path=$(win64_dll_folders | sed 's|^|Z:|; s|/|\\|g' | paste -sd';')
-# These view tests still compare host paths or text widths that differ
-# under Wine (separators in Qt's file dialogs, Wine's font metrics); they run
-# on Linux and are the next step of the Windows port.
-not_yet_on_windows='gui_qt_(directory_dialog|file_dialogs|log_view_dialogs|log_view_frame|main_form|pixel_density|pixel_density_scaled|prompt_dialog|window_placement)_test'
-(cd "$build" && WINEPATH="$wine_path" QT_PLUGIN_PATH="Z:$qt/plugins" \
-   ctest --output-on-failure -j "$jobs" -E "^($not_yet_on_windows)\$")
+# The Qt tests run on Qt's offscreen platform, which on Windows reads its
+# fonts from one folder; Wine keeps its own outside the prefix. Wine hands a
+# Unix variable WINEQT_X to the program as QT_X (it keeps QT_X for the host).
+(cd "$build" && WINEPATH="$wine_path" QT_PLUGIN_PATH="Z:$qt/plugins" WINEQT_QPA_FONTDIR='Z:\usr\share\wine\fonts' \
+   ctest --output-on-failure -j "$jobs")
 for locale in ru_RU.UTF-8 ja_JP.UTF-8; do
   LANG=$locale LC_ALL=$locale wine "$build/tests/platform_win32_code_page_test.exe"
 done

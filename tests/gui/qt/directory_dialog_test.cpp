@@ -93,7 +93,7 @@ TEST_F(DirectoryDialog, OpensAtAnExistingStartingFolder) {
         parts.buttons->button(QDialogButtonBox::Ok)->click();
     });
     EXPECT_EQ(shown, "D:\\Data\\Sub");
-    EXPECT_EQ(treeFolder, Platform::HostPathText("D:\\Data\\Sub"));
+    EXPECT_EQ(treeFolder, Testing::QtPath("D:\\Data\\Sub"));
     EXPECT_EQ(caption, "Select Folder");
     EXPECT_EQ(chosen, "D:\\Data\\Sub");
 }

@@ -4,12 +4,11 @@
 
 #include "gui/qt/qt_view_test.h"
 #include "platform/file_system.h"
-#include "platform/qt/host_paths.h"
 #include "support/sandbox.h"
 
 namespace {
 
-using Platform::HostPathText;
+using Testing::QtPath;
 
 class FileDialogs : public Testing::QtViewTest {
 protected:
@@ -35,8 +34,8 @@ TEST_F(FileDialogs, OpenDialogStartsInTheFolderOfThePathWithoutItsNote) {
         SCOPED_TRACE(c.path);
         QFileDialog dialog;
         Gui::PrepareOpenDialog(dialog, c.path, "D:\\Fallback");
-        EXPECT_EQ(dialog.directory().absolutePath(), HostPathText(c.folder));
-        EXPECT_EQ(dialog.selectedFiles(), QStringList{HostPathText(c.folder)});
+        EXPECT_EQ(dialog.directory().absolutePath(), QtPath(c.folder));
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{QtPath(c.folder)});
     }
 }
 
@@ -51,11 +50,11 @@ TEST_F(FileDialogs, SaveDialogProposesTheFileNameInItsFolder) {
     QFileDialog dialog;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     Gui::PrepareSaveDialog(dialog, "D:\\Data\\new.prj", "D:\\Fallback");
-    EXPECT_EQ(dialog.directory().absolutePath(), HostPathText("D:\\Data"));
-    EXPECT_EQ(dialog.selectedFiles(), QStringList{HostPathText("D:\\Data\\new.prj")});
+    EXPECT_EQ(dialog.directory().absolutePath(), QtPath("D:\\Data"));
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{QtPath("D:\\Data\\new.prj")});
 
     Gui::PrepareSaveDialog(dialog, "D:\\Gone\\new.prj", "D:\\Fallback");
-    EXPECT_EQ(dialog.directory().absolutePath(), HostPathText("D:\\Fallback"));
+    EXPECT_EQ(dialog.directory().absolutePath(), QtPath("D:\\Fallback"));
     EXPECT_EQ(Gui::ChosenPath(dialog), "D:\\Fallback\\new.prj");
 }
 
@@ -65,7 +64,7 @@ TEST_F(FileDialogs, FolderDialogPicksFoldersUnderItsTitleFromTheFolder) {
     EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
     EXPECT_TRUE(dialog.testOption(QFileDialog::ShowDirsOnly));
     EXPECT_EQ(dialog.windowTitle(), "Select Databases Folder");
-    EXPECT_EQ(dialog.directory().absolutePath(), HostPathText("D:\\Data"));
+    EXPECT_EQ(dialog.directory().absolutePath(), QtPath("D:\\Data"));
     EXPECT_EQ(Gui::ChosenPath(dialog), "D:\\Data");
 }
 

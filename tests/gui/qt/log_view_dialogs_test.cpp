@@ -4,13 +4,13 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "support/qt/modal_dialogs.h"
-#include "support/qt/qt_application.h"
+#include "gui/qt/qt_view_test.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -26,7 +26,10 @@ protected:
         Testing::ExpectNoVisibleTopLevelWindow();
     }
 
-    QString Host(const std::string& windowsPath) const { return QString::fromStdString(sandbox.Host(windowsPath).string()); }
+    // The sandbox's own host path, as Qt gives paths back: with '/' on every platform.
+    QString Host(const std::string& windowsPath) const {
+        return QDir::fromNativeSeparators(QString::fromStdU16String(sandbox.Host(windowsPath).u16string()));
+    }
 
     static Gui::FileDialogRequest Request(const char* title, Gui::LogTextMode mode) {
         return {title, "C:\\Logs\\session.log", Gui::LogFileFilters(mode), Gui::SelectedLogFileFilter(mode)};
@@ -84,8 +87,7 @@ TEST_F(LogViewDialogsTest, TheChosenFileComesBackAsAWindowsPath) {
         auto* dialog = qobject_cast<QFileDialog*>(shown);
         ASSERT_NE(dialog, nullptr);
         dialog->selectNameFilter("All files (*)");
-        dialog->selectFile(Host("C:\\Logs\\other.log"));
-        QMetaObject::invokeMethod(dialog, "accept");
+        Testing::ChooseFile(dialog, "C:\\Logs\\other.log");
     });
     EXPECT_EQ(dialogs.ChooseFileToOpen(Request("Open File", Gui::LogTextMode::Plain)), "C:\\Logs\\other.log");
 }

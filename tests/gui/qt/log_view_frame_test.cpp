@@ -503,6 +503,10 @@ TEST_F(LogViewPrintTest, PrintsOnlyTheChosenPages) {
 }
 
 TEST_F(LogViewPrintTest, ThePrintCommandPrintsWhatThePrintDialogSetUp) {
+#ifdef _WIN32
+    GTEST_SKIP() << "On Windows Qt's print dialog is the system's own, which runs outside Qt's widgets: "
+                    "a test cannot answer it";
+#endif
     const std::filesystem::path file = Pdf("dialog.pdf");
     Testing::WhenModalDialogShows([&](QWidget* shown) {
         auto* dialog = qobject_cast<QPrintDialog*>(shown);

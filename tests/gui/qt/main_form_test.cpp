@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -16,10 +17,10 @@
 #include "gui/qt/path_browse_edit.h"
 #include "main_form_window.h"
 #include "platform/file_system.h"
-#include "platform/qt/host_paths.h"
 
 namespace {
 
+using Testing::ChooseFile;
 using Testing::MainWindowTest;
 using Strings = std::vector<std::string>;
 
@@ -178,6 +179,9 @@ TEST_F(MainWindow, AReceiverSystemTicksLumbraAndAnyOtherSystemUnticksIt) {
 }
 
 TEST_F(MainWindow, EveryLabelOfEveryPageShowsWhole) {
+    // Without fonts every character is drawn as a wide box and nothing fits;
+    // Qt's offscreen platform on Windows takes its fonts from QT_QPA_FONTDIR.
+    ASSERT_FALSE(QFontDatabase::families().isEmpty()) << "the platform offers no fonts";
     Open();
     for (int page = 0; page < 7; ++page) {
         SelectPage(page);
@@ -291,20 +295,6 @@ TEST_F(MainWindow, CancellingTheFolderDialogOnAMissingFolderLeavesItsParent) {
     });
     QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
     EXPECT_EQ(Value(0), "D:\\Data");
-}
-
-// Types path as the file name and accepts; cancels when the dialog refuses.
-void ChooseFile(QWidget* dialog, const std::string& path) {
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(files, nullptr);
-    auto* fileName = files->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(fileName, nullptr);
-    fileName->setText(Platform::HostPathText(path));
-    static_cast<QDialog*>(files)->accept();
-    if (files->isVisible()) {
-        ADD_FAILURE() << "the file dialog did not take " << path;
-        files->reject();
-    }
 }
 
 TEST_F(MainWindow, TheFileButtonEntersTheChosenFileAndCancelKeepsTheCell) {
@@ -479,7 +469,7 @@ TEST_F(MainWindow, OpenProjectStartsInTheProjectFolderAndRemembersTheChosenFile)
         ChooseFile(dialog, path);
     });
     form->OpenProjectAction()->trigger();
-    EXPECT_EQ(startFolder, Platform::HostPathText("C:\\Corvane\\Project"));
+    EXPECT_EQ(startFolder, Testing::QtPath("C:\\Corvane\\Project"));
     EXPECT_EQ(Value(0), "Other");
     EXPECT_EQ(Value(1), "Q-SEABED OBS RECEIVER");
     EXPECT_EQ(form->RecentMenu().GetRecentList().front(), path);

@@ -2,21 +2,15 @@
 // density functions must not scale a second time.
 
 #include <QLabel>
-#include <filesystem>
-#include <fstream>
 
 #include "gui/qt/pixel_density.h"
+#include "gui/qt/offscreen_monitors.h"
 #include "gui/qt/qt_view_test.h"
 
 namespace {
 
-const bool scaledMonitor = [] {
-    const auto config = std::filesystem::temp_directory_path() / "corvane-scaled-monitor.json";
-    std::ofstream(config) << R"({"screens": [
-        {"name": "Scaled", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 192}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
-    return true;
-}();
+const bool scaledMonitor = Testing::UseOffscreenMonitors("corvane-scaled-monitor.json", R"([
+    {"name": "Scaled", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 192}])");
 
 class ScaledMonitor : public Testing::QtViewTest {};
 

@@ -1,9 +1,8 @@
 #include "gui/qt/pixel_density.h"
 
 #include <QLabel>
-#include <filesystem>
-#include <fstream>
 
+#include "gui/qt/offscreen_monitors.h"
 #include "gui/qt/qt_view_test.h"
 
 namespace {
@@ -11,10 +10,8 @@ namespace {
 // A 144 pixels-per-inch monitor that Qt does not scale itself, as on a
 // desktop with scaling turned off.
 const bool denseMonitor = [] {
-    const auto config = std::filesystem::temp_directory_path() / "corvane-dense-monitor.json";
-    std::ofstream(config) << R"({"screens": [
-        {"name": "Dense", "x": 0, "y": 0, "width": 2880, "height": 1620, "logicalDpi": 144}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
+    Testing::UseOffscreenMonitors("corvane-dense-monitor.json", R"([
+        {"name": "Dense", "x": 0, "y": 0, "width": 2880, "height": 1620, "logicalDpi": 144}])");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     return true;
 }();

@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "gui/qt/qt_view_test.h"
-#include "platform/qt/host_paths.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -176,17 +175,14 @@ TEST_F(PromptDialog, BrowseStartsInTheFieldsFolderAndPutsTheChosenFileInTheField
 
     const DialogResult result = Show(Gui::pmFieldWithBrowse, parms, [&](QWidget*, Parts& parts) {
         Testing::WhenModalDialogShows([&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr);
-            startedIn = files->directory().absolutePath();
-            files->selectFile(Platform::HostPathText("D:\\Data\\line.p190"));
-            static_cast<QDialog*>(files)->accept();
+            if (auto* files = qobject_cast<QFileDialog*>(dialog)) startedIn = files->directory().absolutePath();
+            Testing::ChooseFile(dialog, "D:\\Data\\line.p190");
         });
         parts.browse->click();
         parts.ok->click();
     });
 
-    EXPECT_EQ(startedIn, Platform::HostPathText("D:\\Data"));
+    EXPECT_EQ(startedIn, Testing::QtPath("D:\\Data"));
     EXPECT_EQ(result.FirstValue, "D:\\Data\\line.p190");
 }
 

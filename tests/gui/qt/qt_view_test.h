@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
+#include <string>
 
+#include "platform/qt/host_paths.h"
 #include "support/qt/modal_dialogs.h"
 #include "support/qt/qt_application.h"
 
@@ -23,6 +28,34 @@ inline QString ShownTitle(const QWidget& window) {
 inline bool ShowsNoTitle(const QWidget& window) {
     const QString title = ShownTitle(window);
     return !title.isEmpty() && title.trimmed().isEmpty();
+}
+
+// The host path of a Windows path as Qt gives paths back (QDir, QFileDialog,
+// QFileSystemModel): with '/' between the names on every platform.
+inline QString QtPath(const std::string& windowsPath) {
+    return QDir::fromNativeSeparators(Platform::HostPathText(windowsPath));
+}
+
+// Types the host path of a Windows path as the file name and accepts, as a
+// person does. QFileDialog::selectFile would leave the name box as it is
+// while the box has the focus, which it takes when the dialog is activated:
+// the choice would then depend on the load of the machine, and Open with an
+// empty box keeps the dialog up. A dialog that refuses the name fails the
+// test and is cancelled, never left waiting.
+inline void ChooseFile(QWidget* dialog, const std::string& windowsPath) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    auto* fileName = files ? files->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (!fileName) {
+        ADD_FAILURE() << "not a file dialog with a name box: " << dialog->metaObject()->className();
+        dialog->close();
+        return;
+    }
+    fileName->setText(Platform::HostPathText(windowsPath));
+    static_cast<QDialog*>(files)->accept();
+    if (files->isVisible()) {
+        ADD_FAILURE() << "the file dialog did not take " << windowsPath;
+        files->reject();
+    }
 }
 
 class QtViewTest : public ::testing::Test {

@@ -3,23 +3,17 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "gui/qt/offscreen_monitors.h"
 #include "gui/qt/qt_view_test.h"
 
 namespace {
 
 // Two monitors side by side: 1920 x 1080 at the origin and 1280 x 1024 to its right.
-const bool twoMonitors = [] {
-    const auto config = std::filesystem::temp_directory_path() / "corvane-two-monitors.json";
-    std::ofstream(config) << R"({"screens": [
-        {"name": "Left", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
-        {"name": "Right", "x": 1920, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
-    return true;
-}();
+const bool twoMonitors = Testing::UseOffscreenMonitors("corvane-two-monitors.json", R"([
+    {"name": "Left", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
+    {"name": "Right", "x": 1920, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96}])");
 
 window_parms_struct Placement(int top, int left, int height, int width, int state = 0, bool visible = true) {
     window_parms_struct placement;

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -58,6 +60,17 @@ std::string Describe(int status) {
 double CpuMilliseconds(const rusage& usage) {
     const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double CpuMillisecondsSoFar(pid_t pid) {
+    double nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu) nanoseconds += onCpu;
+    }
+    return nanoseconds / 1e6;
 }
 
 // Linux counts ru_maxrss in KiB.

@@ -42,6 +42,10 @@ void Kill(pid_t pid);
 std::string Describe(int status);
 
 double CpuMilliseconds(const rusage& usage);
+// What the running process's threads have spent on a CPU so far, from the
+// scheduler's nanosecond counts; unlike the time on the clock, it hardly
+// changes with what else the machine runs.
+double CpuMillisecondsSoFar(pid_t pid);
 double PeakMebibytes(const rusage& usage);
 
 }  // namespace Bench

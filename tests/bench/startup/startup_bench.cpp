@@ -1,8 +1,9 @@
 // Start-up of the desktop program against a bare Qt main window with a menu
 // and a status bar, on the X server of $DISPLAY (best with a window manager,
 // started first: a window mapped while one is starting may never show):
-// the time from fork to the first map of the main window and the peak
-// resident memory of each, in alternating runs, and the CPU time of
+// the time from fork to the first map of the main window (and the CPU time
+// its threads had used by then, which a busy machine disturbs less) and the
+// peak resident memory of each, in alternating runs, and the CPU time of
 // `corvane --version`. The desktop program runs with its own settings in a
 // temporary folder. Goals: first map within 1.5 times the bare window,
 // memory within 1.3 times; the exit status is 1 when either is missed.
@@ -85,6 +86,7 @@ private:
 
 struct WindowSample {
     double MapMs;
+    double MapCpuMs;
     double PeakMiB;
 };
 
@@ -101,6 +103,7 @@ WindowSample MeasureWindow(Bench::MapWatch& watch, const Bench::ChildProcess& pr
         Bench::Kill(pid);
         throw std::runtime_error(name + " showed no window within 30 s");
     }
+    const double mapCpuMs = Bench::CpuMillisecondsSoFar(pid);
     const auto pump = [&] { watch.Pump(); };
     if (Bench::WaitUntil(pid, Clock::now() + std::chrono::milliseconds(settleMs), pump))
         throw std::runtime_error(name + " ended before it was closed");
@@ -111,7 +114,7 @@ WindowSample MeasureWindow(Bench::MapWatch& watch, const Bench::ChildProcess& pr
         throw std::runtime_error(name + " did not end within 10 s of being closed");
     }
     if (finished->Status != 0) throw std::runtime_error(name + " ended with " + Bench::Describe(finished->Status));
-    return {Milliseconds(mapped->At - start), Bench::PeakMebibytes(finished->Usage)};
+    return {Milliseconds(mapped->At - start), mapCpuMs, Bench::PeakMebibytes(finished->Usage)};
 }
 
 double CommandLineCpuMs(const Bench::ChildProcess& command) {
@@ -135,19 +138,34 @@ double Best(const std::vector<double>& values) { return *std::min_element(values
 
 struct Series {
     std::vector<double> MapMs;
+    std::vector<double> MapCpuMs;
     std::vector<double> PeakMiB;
     void Add(const WindowSample& sample) {
         MapMs.push_back(sample.MapMs);
+        MapCpuMs.push_back(sample.MapCpuMs);
         PeakMiB.push_back(sample.PeakMiB);
     }
 };
 
-void PrintRow(const char* label, const std::vector<double>& corvane, const std::vector<double>& reference,
-              double goal, bool& met) {
+// Median and best of each, and the ratio of the medians, which it returns.
+double PrintFigures(const char* label, const std::vector<double>& corvane, const std::vector<double>& reference) {
     const double ratio = Median(corvane) / Median(reference);
-    met = met && ratio <= goal;
-    std::printf("%-20s %8.1f %8.1f %10.1f %8.1f %7.2f %6.2f  %s\n", label, Median(corvane), Best(corvane),
-                Median(reference), Best(reference), ratio, goal, ratio <= goal ? "met" : "missed");
+    std::printf("%-20s %8.1f %8.1f %10.1f %8.1f %7.2f", label, Median(corvane), Best(corvane), Median(reference),
+                Best(reference), ratio);
+    return ratio;
+}
+
+void PrintRow(const char* label, const std::vector<double>& corvane, const std::vector<double>& reference) {
+    PrintFigures(label, corvane, reference);
+    std::printf("\n");
+}
+
+// Whether the ratio is within the goal.
+bool PrintRow(const char* label, const std::vector<double>& corvane, const std::vector<double>& reference,
+              double goal) {
+    const bool within = PrintFigures(label, corvane, reference) <= goal;
+    std::printf(" %6.2f  %s\n", goal, within ? "met" : "missed");
+    return within;
 }
 
 int Run(const Options& options) {
@@ -181,11 +199,11 @@ int Run(const Options& options) {
                 watch.DisplayName().c_str(), options.Runs);
     std::printf("%-20s %17s %19s %7s %6s\n", "", "corvane", "bare Qt window", "ratio", "goal");
     std::printf("%-20s %8s %8s %10s %8s\n", "", "median", "best", "median", "best");
-    bool met = true;
-    PrintRow("first map, ms", corvaneSeries.MapMs, referenceSeries.MapMs, TimeGoal, met);
-    PrintRow("peak memory, MiB", corvaneSeries.PeakMiB, referenceSeries.PeakMiB, MemoryGoal, met);
+    const bool timeMet = PrintRow("first map, ms", corvaneSeries.MapMs, referenceSeries.MapMs, TimeGoal);
+    PrintRow("CPU by first map, ms", corvaneSeries.MapCpuMs, referenceSeries.MapCpuMs);
+    const bool memoryMet = PrintRow("peak memory, MiB", corvaneSeries.PeakMiB, referenceSeries.PeakMiB, MemoryGoal);
     std::printf("\ncorvane --version, CPU ms: median %.1f, best %.1f\n", Median(versionCpuMs), Best(versionCpuMs));
-    return met ? 0 : 1;
+    return timeMet && memoryMet ? 0 : 1;
 }
 
 }  // namespace

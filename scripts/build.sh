@@ -7,7 +7,7 @@ mode=${1:-run}
 jobs=$(nproc)
 
 packages=(ccache cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev
-          qt6-base-dev libgl-dev xvfb xauth libssl-dev openssl python3)
+          qt6-base-dev libgl-dev libxcb1-dev xvfb xauth libssl-dev openssl python3)
 
 source scripts/lib.sh
 

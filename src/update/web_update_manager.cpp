@@ -13,10 +13,7 @@ WebUpdateManager* checkInProgress = nullptr;
 }  // namespace
 
 WebUpdateManager::WebUpdateManager(std::string productName, Clock clock)
-    : productName_(std::move(productName)), clock_(std::move(clock)) {
-    if (UpdateWindowFactory* factory = InstalledUpdateWindowFactory())
-        window_ = factory->CreateUpdateWindow(productName_);
-}
+    : productName_(std::move(productName)), clock_(std::move(clock)) {}
 
 WebUpdateManager::~WebUpdateManager() = default;
 
@@ -34,8 +31,13 @@ void WebUpdateManager::CheckNow() {
     Check(CheckKind::Manual);
 }
 
+// The window is made only for a check that runs: the scheduled check comes
+// soon after every start and is seldom due.
 void WebUpdateManager::Check(CheckKind kind) {
-    if (!window_ || checkInProgress) return;
+    if (checkInProgress) return;
+    if (UpdateWindowFactory* factory = InstalledUpdateWindowFactory(); factory && !window_)
+        window_ = factory->CreateUpdateWindow(productName_);
+    if (!window_) return;
     runningKind_ = kind;
     checkInProgress = this;
     const UpdateCheckResult result = window_->CheckForNewVersion();

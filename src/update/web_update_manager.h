@@ -20,7 +20,8 @@ class WebUpdateManager {
 public:
     using Clock = std::function<Utils::DateTime()>;
 
-    // Creates the update window through the installed factory (none without one).
+    // The update window comes from the installed factory when a check runs
+    // (no check runs without one).
     explicit WebUpdateManager(std::string productName, Clock clock = Utils::Now);
     ~WebUpdateManager();
     WebUpdateManager(const WebUpdateManager&) = delete;

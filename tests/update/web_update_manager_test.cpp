@@ -33,11 +33,12 @@ struct ScheduleCase {
 
 class CheckScheduled : public WebUpdateManagerTest, public ::testing::WithParamInterface<ScheduleCase> {};
 
-TEST_P(CheckScheduled, ChecksOnlyWhenMoreThanThePeriodHasPassedAndAlwaysRecordsNow) {
+TEST_P(CheckScheduled, ChecksAndMakesTheWindowOnlyWhenMoreThanThePeriodHasPassedAndAlwaysRecordsNow) {
     const ScheduleCase& c = GetParam();
     Utils::DateTime lastCheck = Now - c.sinceLastCheck;
     Manager().CheckScheduled(c.frequency, lastCheck);
-    EXPECT_EQ(windows.Checks(), c.checks ? 1 : 0);
+    const std::vector<std::string> made{"created Corvane", "checked", "destroyed"};
+    EXPECT_EQ(windows.Log(), c.checks ? made : std::vector<std::string>{});
     EXPECT_EQ(lastCheck, Now);
 }
 

@@ -52,10 +52,10 @@ QFont HeadingFont(QFont font) {
 }  // namespace
 
 TMainForm::TMainForm()
-    : openDialog_(new QFileDialog(this)),
+    : openDialog_(this),
       optionsModel_(new OptionGridModel(this)),
       treeView_(new ProjectTree),
-      optionsGrid_(new OptionGridView(optionsModel_, openDialog_)),
+      optionsGrid_(new OptionGridView(optionsModel_, &openDialog_)),
       statusText_(new QLabel) {
     setObjectName("MainForm");
     ShowCaption(LayoutTextsOf(false).Caption);
@@ -314,12 +314,13 @@ void TMainForm::NewProject() {
 void TMainForm::OpenProject() {
     FinishCellEdit();
     if (!controller_->QuerySaveChanges()) return;
-    openDialog_->setWindowTitle(tr("Open Project"));
-    openDialog_->setFileMode(QFileDialog::ExistingFile);
-    openDialog_->setNameFilters({tr("Corvane projects (*.prj)"), tr("All files (*)")});
-    PrepareOpenDialog(*openDialog_, Utils::ExecutableFolder() + App::ProjectSubFolder + App::ProjectFileExtension, "");
-    if (openDialog_->exec() != QDialog::Accepted) return;
-    const std::string path = ChosenPath(*openDialog_);
+    QFileDialog& dialog = openDialog_.Get();
+    dialog.setWindowTitle(tr("Open Project"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("Corvane projects (*.prj)"), tr("All files (*)")});
+    PrepareOpenDialog(dialog, Utils::ExecutableFolder() + App::ProjectSubFolder + App::ProjectFileExtension, "");
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string path = ChosenPath(dialog);
     const bool opened = controller_->OpenProject(path);
     RefreshView();
     if (opened) recentMenu_->AddRecent(path);

@@ -20,6 +20,7 @@
 
 #include "gui/help_menu_mediator.h"
 #include "gui/main_form_view.h"
+#include "gui/qt/shared_open_dialog.h"
 #include "gui/recent_menu_mediator.h"
 
 class QAction;
@@ -91,7 +92,7 @@ public:
     QPushButton* CreateProjectButton() const { return createProjectButton_; }
     QLabel* StatusText() const { return statusText_; }
     QLabel* WebsiteLabel() const { return websiteLabel_; }
-    QFileDialog* OpenDialog() const { return openDialog_; }
+    QFileDialog& OpenDialog() { return openDialog_.Get(); }
     QMenu* RecentProjectsMenu() const { return recentProjectsMenu_; }
     QMenu* HelpMenu() const { return helpMenu_; }
     QAction* NewProjectAction() const { return newProjectAction_; }
@@ -146,7 +147,7 @@ private:
     bool restored_ = false;
     QTimer startupTimer_;
 
-    QFileDialog* openDialog_;
+    SharedOpenDialog openDialog_;
     OptionGridModel* optionsModel_;
     ProjectTree* treeView_;
     OptionGridView* optionsGrid_;

@@ -16,7 +16,7 @@
 
 namespace Gui {
 
-OptionGridView::OptionGridView(OptionGridModel* model, QFileDialog* openDialog, QWidget* parent)
+OptionGridView::OptionGridView(OptionGridModel* model, SharedOpenDialog* openDialog, QWidget* parent)
     : QTableView(parent),
       delegates_{new CheckBoxDelegate(this),          new FolderCellDelegate(this),
                  new FileCellDelegate(openDialog, this), new AcquisitionSystemDelegate(this),

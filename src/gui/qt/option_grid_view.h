@@ -15,11 +15,10 @@
 
 #include "gui/option_pages.h"
 
-class QFileDialog;
-
 namespace Gui {
 
 class OptionGridModel;
+class SharedOpenDialog;
 
 class OptionGridView : public QTableView {
     Q_OBJECT
@@ -28,7 +27,7 @@ public:
     static constexpr int ColumnMargin = 4;
 
     // openDialog (not owned) serves the browse button of File rows.
-    OptionGridView(OptionGridModel* model, QFileDialog* openDialog, QWidget* parent = nullptr);
+    OptionGridView(OptionGridModel* model, SharedOpenDialog* openDialog, QWidget* parent = nullptr);
 
     // Enters what an open editor holds, as leaving the cell would.
     void CommitOpenEditor();

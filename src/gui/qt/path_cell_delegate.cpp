@@ -6,6 +6,7 @@
 #include "gui/qt/directory_dialog.h"
 #include "gui/qt/file_dialogs.h"
 #include "gui/qt/path_browse_edit.h"
+#include "gui/qt/shared_open_dialog.h"
 
 namespace Gui {
 
@@ -47,11 +48,12 @@ std::string FolderCellDelegate::Browse(const std::string& text) const {
 }
 
 std::string FileCellDelegate::Browse(const std::string& text) const {
-    openDialog_->setWindowTitle(tr("Select File"));
-    openDialog_->setFileMode(QFileDialog::AnyFile);
-    openDialog_->setNameFilter(tr("All files (*)"));
-    PrepareOpenDialog(*openDialog_, text, "");
-    return openDialog_->exec() == QDialog::Accepted ? ChosenPath(*openDialog_) : text;
+    QFileDialog& dialog = openDialog_->Get();
+    dialog.setWindowTitle(tr("Select File"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(tr("All files (*)"));
+    PrepareOpenDialog(dialog, text, "");
+    return dialog.exec() == QDialog::Accepted ? ChosenPath(dialog) : text;
 }
 
 }  // namespace Gui

@@ -7,9 +7,9 @@
 #include <QStyledItemDelegate>
 #include <string>
 
-class QFileDialog;
-
 namespace Gui {
+
+class SharedOpenDialog;
 
 class PathCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -46,13 +46,13 @@ protected:
 class FileCellDelegate : public PathCellDelegate {
     Q_OBJECT
 public:
-    FileCellDelegate(QFileDialog* openDialog, QObject* parent) : PathCellDelegate(parent), openDialog_(openDialog) {}
+    FileCellDelegate(SharedOpenDialog* openDialog, QObject* parent) : PathCellDelegate(parent), openDialog_(openDialog) {}
 
 protected:
     std::string Browse(const std::string& text) const override;
 
 private:
-    QFileDialog* openDialog_;
+    SharedOpenDialog* openDialog_;
 };
 
 }  // namespace Gui

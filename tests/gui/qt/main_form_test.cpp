@@ -475,4 +475,29 @@ TEST_F(MainWindow, OpenProjectStartsInTheProjectFolderAndRemembersTheChosenFile)
     EXPECT_EQ(form->RecentMenu().GetRecentList().front(), path);
 }
 
+// A file dialog reads the icon theme and the drives as it is built: the
+// window shows without one, and Open Project and the File rows share one.
+TEST_F(MainWindow, TheOpenDialogIsMadeOnFirstUseAndSharedWithTheFileButtons) {
+    Open();
+    EXPECT_TRUE(form->findChildren<QFileDialog*>().isEmpty());
+    QWidget* openProject = nullptr;
+    Testing::WhenModalDialogShows([&openProject](QWidget* dialog) {
+        openProject = dialog;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    form->OpenProjectAction()->trigger();
+    ASSERT_EQ(form->findChildren<QFileDialog*>(), (QList<QFileDialog*>{qobject_cast<QFileDialog*>(openProject)}));
+
+    SelectPage(App::ptKestrin);
+    auto* editor = qobject_cast<Gui::PathBrowseEdit*>(OpenEditor(5));
+    ASSERT_NE(editor, nullptr);
+    QWidget* selectFile = nullptr;
+    Testing::WhenModalDialogShows([&selectFile](QWidget* dialog) {
+        selectFile = dialog;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+    EXPECT_EQ(selectFile, openProject);
+}
+
 }  // namespace

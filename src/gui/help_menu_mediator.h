@@ -1,10 +1,10 @@
 #pragma once
-// Fills a help menu with the standard items and turns their clicks into
-// file openings or calls on a listener. The menu, from the top: "Manual"
-// (when asked for), "Release Notes", a separator and "Online Services" (when
-// asked for), a separator, "Check For Updates", "About". The manual and the
-// release notes are files in the program's folder; a missing one is reported
-// in an error box.
+// Builds the Help menu that every program window shares and acts on its
+// entries. Opening the manual or the release notes is done here, since both
+// are files beside the program and a missing one only needs an error box; the
+// entries that need the window (online services, update check, about box)
+// are passed to its listener. Which optional entries appear is the owner's
+// choice.
 
 #include <string>
 

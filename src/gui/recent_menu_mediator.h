@@ -1,9 +1,9 @@
 #pragma once
-// Keeps the list of recent project files and shows it as the sub-items of a
-// menu item. Entry 0 is the current project and is not shown; the list holds
-// no path twice (paths compared as exact text) and at most maximum + 1
-// entries, most recent first. Whether a path still exists is left to the
-// listener that opens it.
+// The File menu's recent projects: the mediator owns the list (the current
+// project first, then the earlier ones, newest first, without repeats) and
+// rebuilds the menu's entries from it. The current project is left out of the
+// menu because it is already open. Paths are compared as text; whether a file
+// still exists is checked only when the user picks it.
 
 #include <cstddef>
 #include <string>

@@ -15,12 +15,4 @@ public:
     virtual void ShowView() = 0;
 };
 
-// What a form factory does once it has created both halves: each learns of
-// the other. Ownership stays with the caller.
-template <class Controller, class View>
-void ConnectPair(Controller& controller, View& view) {
-    view.SetController(&controller);
-    controller.SetView(&view);
-}
-
 }  // namespace Gui

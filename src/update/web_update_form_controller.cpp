@@ -29,7 +29,7 @@ std::string WebUpdateFormController::NewVersion() const {
 }
 
 void WebUpdateFormController::PerformUpdateButtonClick() {
-    SetButtons(false, true, false);
+    EnableButtonsFor(RunPhase::Running);
     updateRunning_ = true;
     // A run cancelled earlier in this window must not stop this one at its first query.
     cancelRequested_ = false;
@@ -65,7 +65,7 @@ void WebUpdateFormController::WebUpdateStatus(const std::string& statusText, int
 }
 
 void WebUpdateFormController::WebUpdateThreadUpdateDone() {
-    SetButtons(true, false, true);
+    EnableButtonsFor(RunPhase::Ended);
     statusText_.clear();
     updateRunning_ = false;
     Redraw();
@@ -77,10 +77,11 @@ int WebUpdateFormController::WebUpdateDownloadedWhatsNew(const std::vector<std::
     return 1;
 }
 
-void WebUpdateFormController::SetButtons(bool update, bool cancel, bool close) {
-    updateEnabled_ = update;
-    cancelEnabled_ = cancel;
-    closeEnabled_ = close;
+void WebUpdateFormController::EnableButtonsFor(RunPhase phase) {
+    const bool running = phase == RunPhase::Running;
+    updateEnabled_ = !running;
+    cancelEnabled_ = running;
+    closeEnabled_ = !running;
 }
 
 void WebUpdateFormController::Redraw() const {

@@ -75,7 +75,10 @@ protected:
     void OnViewAttached() override;
 
 private:
-    void SetButtons(bool update, bool cancel, bool close);
+    // An update run leaves only Cancel usable while it runs, and Update and
+    // Close once it has ended.
+    enum class RunPhase { Running, Ended };
+    void EnableButtonsFor(RunPhase phase);
     void Redraw() const;
 
     std::string productName_;

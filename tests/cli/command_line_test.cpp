@@ -35,7 +35,7 @@ protected:
 TEST_F(CommandLine, VersionAndHelp) {
     const Outcome version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "Corvane 1.25\n");
+    EXPECT_EQ(version.out, "Corvane " CORVANE_TEST_VERSION "\n");
     for (const auto& arguments : {std::vector<std::string>{"--help"}, {"set", "Name=x", "--help"}}) {
         const Outcome help = Run(arguments);
         EXPECT_EQ(help.status, 0);

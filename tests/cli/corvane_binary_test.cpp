@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(CorvaneProgramRun, SetsAndCreatesAProjectAndRefusesBadInput) {
-    EXPECT_EQ(Run("--version"), (Outcome{0, "Corvane 1.25\n"}));
+    EXPECT_EQ(Run("--version"), (Outcome{0, "Corvane " CORVANE_TEST_VERSION "\n"}));
     EXPECT_EQ(Run("set Name=Binary 'Folder=D:\\Binary'"), (Outcome{0, "C:\\Corvane\\Project\\Binary.prj\n"}));
     EXPECT_TRUE(sandbox.Exists("C:\\Corvane\\corvane.ini"));
 

@@ -38,13 +38,4 @@ TEST(ViewFrame, ASecondViewReplacesTheFirstAndIsAnnouncedAgain) {
     EXPECT_EQ(controller.attached, (std::vector<int>{1, 2}));
 }
 
-TEST(ViewFrame, ConnectingAPairIntroducesEachToTheOther) {
-    CountingController controller;
-    NamedView view(7);
-    Gui::ConnectPair(controller, view);
-    EXPECT_EQ(view.controller, &controller);
-    EXPECT_EQ(controller.Current(), &view);
-    EXPECT_EQ(controller.attached, (std::vector<int>{7}));
-}
-
 }  // namespace

@@ -461,9 +461,9 @@ TEST_F(LogViewControllerTest, RichModeOffersRtfFilesAndWritesThemAsRtf) {
 }
 
 TEST_F(LogViewControllerTest, ThePrintTitleNamesTheDocument) {
-    EXPECT_EQ(controller.PrintTitle(), "Quillfen - Corvane - 1.25 - Session");
+    EXPECT_EQ(controller.PrintTitle(), "Quillfen - Corvane - " CORVANE_TEST_VERSION " - Session");
     Gui::LogViewController unnamed("", FilePath, window, dialogs);
-    EXPECT_EQ(unnamed.PrintTitle(), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(unnamed.PrintTitle(), "Quillfen - Corvane - " CORVANE_TEST_VERSION);
 }
 
 TEST_F(LogViewControllerTest, TheBackupFileGoesWithTheController) {

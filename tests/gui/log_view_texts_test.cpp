@@ -10,8 +10,8 @@ TEST(LogStatusText, CountsLineAndColumnFromOne) {
 }
 
 TEST(LogPrintTitle, AddsTheDocumentNameOnlyWhenThereIsOne) {
-    EXPECT_EQ(Gui::LogPrintTitle(""), "Quillfen - Corvane - 1.25");
-    EXPECT_EQ(Gui::LogPrintTitle("What's New"), "Quillfen - Corvane - 1.25 - What's New");
+    EXPECT_EQ(Gui::LogPrintTitle(""), "Quillfen - Corvane - " CORVANE_TEST_VERSION);
+    EXPECT_EQ(Gui::LogPrintTitle("What's New"), "Quillfen - Corvane - " CORVANE_TEST_VERSION " - What's New");
 }
 
 TEST(ReplaceAllReport, CountsReplacementsAndNamesTheRange) {

@@ -56,11 +56,11 @@ TEST_F(MainFormDialogs, EachOptionsCommandMakesAFreshPairAfterTheLastIsGone) {
 
 TEST_F(MainFormDialogs, AboutShowsTheProductAndItsBuildDateUnderTheCallersCaption) {
     Gui::MainFormController controller;
-    controller.ShowAbout("Quillfen - Corvane - 1.25");
+    controller.ShowAbout("Quillfen - Corvane - " CORVANE_TEST_VERSION);
     controller.ShowAbout("");
 
     ASSERT_EQ(forms.AboutBoxes().size(), 2u);
-    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Quillfen - Corvane - " CORVANE_TEST_VERSION);
     EXPECT_EQ(forms.AboutBoxes()[1].Caption, "");
     for (const auto& about : forms.AboutBoxes()) {
         EXPECT_EQ(about.Info.ProductName, "Corvane");

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(WebUpdateFormControllerTest, ANewWindowShowsTheRunningVersionAndNoNewerOne) {
     EXPECT_EQ(controller.ProductName(), "Corvane");
-    EXPECT_EQ(controller.CurrentVersion(), "1.25");
+    EXPECT_EQ(controller.CurrentVersion(), CORVANE_TEST_VERSION);
     EXPECT_EQ(controller.NewVersionStatus(), "No new version is available");
     EXPECT_EQ(controller.NewVersion(), "");
     EXPECT_EQ(view.buttons, "--X");
@@ -138,13 +138,13 @@ TEST_F(WebUpdateFormControllerTest, ErrorStatusesAreShownWithTheirCode) {
 }
 
 TEST_F(WebUpdateFormControllerTest, WhatsNewIsFilteredAndLeftAloneDuringARun) {
-    const std::vector<std::string> text{"Version: 1.26", "New.", "Version: 1.25", "Old."};
+    const std::vector<std::string> text{"Version: 98.0", "New.", "Version: " CORVANE_TEST_VERSION, "Old."};
     EXPECT_EQ(controller.WebUpdateDownloadedWhatsNew(text), 1);
-    EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 1.26", "New."}));
+    EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 98.0", "New."}));
 
     StartRun();
-    EXPECT_EQ(controller.WebUpdateDownloadedWhatsNew({"Version: 1.27", "x", "Version: 1.25", "y"}), 1);
-    EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 1.26", "New."}));
+    EXPECT_EQ(controller.WebUpdateDownloadedWhatsNew({"Version: 99.0", "x", "Version: " CORVANE_TEST_VERSION, "y"}), 1);
+    EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 98.0", "New."}));
 }
 
 }  // namespace

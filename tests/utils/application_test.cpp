@@ -14,9 +14,9 @@ TEST(Application, ExecutableLivesInTheHomeFolder) {
 }
 
 TEST(Application, TitleNamesMakerProductExtraAndVersion) {
-    EXPECT_EQ(Utils::ApplicationTitle(""), "Quillfen - Corvane - 1.25");
-    EXPECT_EQ(Utils::ApplicationTitle("x"), "Quillfen - Corvane x - 1.25");
-    EXPECT_EQ(Utils::ApplicationTitle("North Sea"), "Quillfen - Corvane North Sea - 1.25");
+    EXPECT_EQ(Utils::ApplicationTitle(""), "Quillfen - Corvane - " CORVANE_TEST_VERSION);
+    EXPECT_EQ(Utils::ApplicationTitle("x"), "Quillfen - Corvane x - " CORVANE_TEST_VERSION);
+    EXPECT_EQ(Utils::ApplicationTitle("North Sea"), "Quillfen - Corvane North Sea - " CORVANE_TEST_VERSION);
 }
 
 }  // namespace

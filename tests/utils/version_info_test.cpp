@@ -25,7 +25,7 @@ TEST(VersionInfo, TextsAreTheBuildsInTheRecordsKeyOrder) {
 TEST(VersionInfo, FixedRecordCarriesMajorAndMinorAsAVersionResourceDoes) {
     const Utils::VersionInfo info;
     EXPECT_EQ(info.Fixed().Signature, 0xFEEF04BDu);
-    EXPECT_EQ(info.Fixed().ProductVersionMS, (1u << 16) | 25u);  // 1.25
+    EXPECT_EQ(info.Fixed().ProductVersionMS, (CORVANE_TEST_VERSION_MAJOR << 16) | CORVANE_TEST_VERSION_MINOR);
     EXPECT_EQ(info.Fixed().FileVersionMS, info.Fixed().ProductVersionMS);
     EXPECT_EQ(info.Fixed().ProductVersionLS, 0u);
     EXPECT_EQ(info.Language(), 0x0409);

@@ -6,7 +6,7 @@ namespace {
 
 TEST(Version, ProductTexts) {
     EXPECT_EQ(Utils::ProductName(), "Corvane");
-    EXPECT_EQ(Utils::ProductVersion(), "1.25");
+    EXPECT_EQ(Utils::ProductVersion(), CORVANE_TEST_VERSION);
 }
 
 TEST(ShortVersion, FormatsMajorAndTwoDigitMinor) {

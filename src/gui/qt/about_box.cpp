@@ -47,7 +47,7 @@ QLabel* LinkLabel(const QString& shown, const QString& target, const QString& hi
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* owner, const App::AboutInfo& info, const std::string& caption)
-    : XForm(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       title_(new QLabel(Text(info.ProductName))),
       version_(new QLabel),
       buildDateCaption_(new QLabel(tr("Build date:"))),
@@ -132,7 +132,7 @@ void TAboutBox::ShowBuildDate(int32_t buildDate) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    XForm::showEvent(event);
+    QDialog::showEvent(event);
     okButton_->setFocus();
 }
 

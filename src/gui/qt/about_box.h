@@ -3,17 +3,17 @@
 // the technical support address (both open when clicked), and the copyright.
 // Version and copyright come from the executable's version information.
 
+#include <QDialog>
 #include <string>
 
 #include "app/about_info.h"
-#include "gui/qt/xform.h"
 
 class QLabel;
 class QPushButton;
 
 namespace Gui {
 
-class TAboutBox : public XForm {
+class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     TAboutBox(QWidget* owner, const App::AboutInfo& info, const std::string& caption);

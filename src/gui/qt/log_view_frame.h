@@ -1,13 +1,14 @@
 #pragma once
-// A reusable text viewer placed in a panel of its owner window: plain or rich
-// text, read-only unless made editable, with find, replace, filter, open,
-// save and print on its pop-up menu and keys, and a status line with the
-// caret's line and column that stays hidden unless the owner shows it.
+// The text viewer that windows embed wherever they show a log or a release
+// text: it fills a panel of its owner, shows plain or rich text (editable
+// only when the owner allows it), and offers searching, filtering, files and
+// printing from its context menu and keys. The caret's line and column go to
+// a status line that the owner may show.
 //
-// The Find and Replace dialogs open beside the text, below the selection or
-// above it, and move aside when a match would fall under them; F3 finds again
-// from the Find dialog as from the text. Ctrl+B, Ctrl+I and Ctrl+U change
-// the style of an editable text only.
+// The Find and Replace dialogs keep out of the way of the match they find:
+// they sit below or above the selection and move when a match would be
+// hidden. F3 repeats the search from the dialog as well as from the text; the
+// style keys (Ctrl+B, Ctrl+I, Ctrl+U) act only on editable text.
 //
 // The rules (search, replace, filter, files) are LogViewController's; this
 // frame shows the text, the menu and the dialogs, and forwards the commands.

@@ -92,19 +92,14 @@ public:
     QPushButton* CreateProjectButton() const { return createProjectButton_; }
     QLabel* StatusText() const { return statusText_; }
     QLabel* WebsiteLabel() const { return websiteLabel_; }
-    QFileDialog& OpenDialog() { return openDialog_.Get(); }
     QMenu* RecentProjectsMenu() const { return recentProjectsMenu_; }
     QMenu* HelpMenu() const { return helpMenu_; }
     QAction* NewProjectAction() const { return newProjectAction_; }
     QAction* OpenProjectAction() const { return openProjectAction_; }
     QAction* SaveProjectAction() const { return saveProjectAction_; }
     QAction* ExitAction() const { return exitAction_; }
-    QAction* OptionsAction() const { return optionsAction_; }
     QAction* OpenProjectFolderAction() const { return openProjectFolderAction_; }
     QAction* RestoreProjectFilesAction() const { return restoreProjectFilesAction_; }
-    QAction* ViewUserManualAction() const { return viewUserManualAction_; }
-    QAction* ViewReleaseNotesAction() const { return viewReleaseNotesAction_; }
-    QAction* OpenInstallationFolderAction() const { return openInstallationFolderAction_; }
     const RecentMenuMediator& RecentMenu() const { return *recentMenu_; }
     QTimer& StartupTimer() { return startupTimer_; }
 

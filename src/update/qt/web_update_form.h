@@ -1,16 +1,15 @@
 #pragma once
-// Update::TWebUpdateForm: the update window. It shows the running and the new
-// version and what is new since the running one, and runs the update with a
-// progress bar and Update, Cancel and Close buttons. Its rules and state are
-// WebUpdateFormController's; the window forwards its buttons and its
-// component's events there and redraws in ShowState. The check and the run
-// are its TWebUpdate component's, configured from the application settings
-// (server and extra CA certificates, see update/update_location.h).
+// Update::TWebUpdateForm: the window in which the user sees whether a newer
+// Corvane is offered, reads what changed since the installed version, and
+// starts or cancels the update. The decisions are WebUpdateFormController's;
+// this window turns clicks and download events into calls on it and redraws
+// itself in ShowState. Finding, downloading and verifying are TWebUpdate's,
+// set up from the application settings (update/update_location.h).
 //
-// Closing the window while a run is in progress cancels the run. When a run
-// has started the verified setup program, the window closes and, once its
-// modal display has ended, asks the application to close, so that the setup
-// program can replace it.
+// Closing the window cancels a run that is still going. Once a run has
+// started the verified setup program, the window closes and then asks the
+// application to quit, because the setup program cannot replace a running
+// program.
 
 #include <QDialog>
 #include <functional>

@@ -21,11 +21,11 @@ protected:
 };
 
 TEST_F(AboutBox, ShowsProductVersionBuildDateAndCopyright) {
-    const Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "Quillfen - Corvane - 1.25");
-    EXPECT_EQ(Testing::ShownTitle(box), "Quillfen - Corvane - 1.25");
+    const Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "Quillfen - Corvane - " CORVANE_TEST_VERSION);
+    EXPECT_EQ(Testing::ShownTitle(box), "Quillfen - Corvane - " CORVANE_TEST_VERSION);
     EXPECT_EQ(box.Title()->text(), "Corvane");
     EXPECT_TRUE(box.Title()->font().bold());
-    EXPECT_EQ(box.Version()->text(), "1.25");
+    EXPECT_EQ(box.Version()->text(), CORVANE_TEST_VERSION);
     EXPECT_EQ(box.BuildDate()->text(), "12/11/2020");
     EXPECT_TRUE(box.BuildDate()->isVisibleTo(&box));
     EXPECT_EQ(box.Copyright()->text(), QString::fromUtf8("Copyright © 2020 Quillfen"));

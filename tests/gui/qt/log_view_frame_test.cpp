@@ -511,7 +511,7 @@ TEST_F(LogViewPrintTest, ThePrintCommandPrintsWhatThePrintDialogSetUp) {
     Testing::WhenModalDialogShows([&](QWidget* shown) {
         auto* dialog = qobject_cast<QPrintDialog*>(shown);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->printer()->docName(), "Quillfen - Corvane - 1.25 - Session");
+        EXPECT_EQ(dialog->printer()->docName(), "Quillfen - Corvane - " CORVANE_TEST_VERSION " - Session");
         PrintToPdf(*dialog->printer(), file);
         dialog->done(QDialog::Accepted);
     });

@@ -104,7 +104,7 @@ TEST_F(MainWindowMenus, TheHelpMenuOffersReleaseNotesUpdatesAndAbout) {
     QTest::mouseClick(form->LaunchButtons()->LayoutButton(), Qt::LeftButton);
     form->HelpMenu()->actions().at(3)->trigger();
     ASSERT_EQ(forms.AboutBoxes().size(), 2u);
-    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Quillfen - Corvane - 1.25") << "the caption, without the marker";
+    EXPECT_EQ(forms.AboutBoxes()[0].Caption, "Quillfen - Corvane - " CORVANE_TEST_VERSION) << "the caption, without the marker";
     EXPECT_EQ(forms.AboutBoxes()[1].Caption, "") << "from the slim view";
 
     form->HelpMenu()->actions().at(0)->trigger();

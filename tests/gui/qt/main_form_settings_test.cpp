@@ -70,7 +70,7 @@ TEST_F(MainWindowSettings, APositionOnAMonitorThatIsGoneFallsBackToTheWorkAreasC
     Open();
     EXPECT_EQ(FrameCornerOnceSettled(WorkAreaCorner()), WorkAreaCorner());
     EXPECT_GE(form->geometry().top(), WorkArea().top()) << "the client area is below the title bar";
-    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - 1.25") << "the stored layout is set";
+    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - " CORVANE_TEST_VERSION) << "the stored layout is set";
 }
 
 TEST_F(MainWindowSettings, AWindowThatNeverShowedLeavesTheSettingsAlone) {

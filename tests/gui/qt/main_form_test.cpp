@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MainWindow, FirstStartShowsTheApplicationTitleAndTheDefaultProject) {
     Open();
-    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - " CORVANE_TEST_VERSION);
     EXPECT_EQ(Status(), "default") << "no prefix until a layout is set";
     EXPECT_EQ(LayoutButton()->text(), "<< Hide Options");
     EXPECT_EQ(form->CurrentPage(), 0);
@@ -80,7 +80,7 @@ TEST_F(MainWindow, TheLayoutButtonSwitchesToTheSlimViewAndBack) {
 
     QTest::mouseClick(LayoutButton(), Qt::LeftButton);
     EXPECT_FALSE(form->IsSlimView());
-    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - 1.25");
+    EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - " CORVANE_TEST_VERSION);
     EXPECT_EQ(Status(), "Project: default");
     EXPECT_EQ(LayoutButton()->text(), "<< Hide Options");
     EXPECT_EQ(form->width(), fullWidth);
@@ -366,7 +366,7 @@ TEST_F(MainWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
 }
 
 TEST_F(MainWindow, TheTitleMarksUnsavedChangesUntilTheProjectIsSaved) {
-    const QString title = "Quillfen - Corvane - 1.25";
+    const QString title = "Quillfen - Corvane - " CORVANE_TEST_VERSION;
     Open();
     for (int page : {1, 2, 0}) SelectPage(page);
     EXPECT_EQ(Testing::ShownTitle(*form), title) << "showing pages changes nothing";

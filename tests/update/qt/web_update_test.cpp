@@ -198,7 +198,7 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStar
         EXPECT_EQ(form.windowTitle(), "Quillfen Web Update");
         EXPECT_EQ(LabelText(form, "ProductName"), "Corvane");
         EXPECT_EQ(LabelText(form, "CurrentVersionLabel"), "Current Version:");
-        EXPECT_EQ(LabelText(form, "CurrentVersion"), "1.25");
+        EXPECT_EQ(LabelText(form, "CurrentVersion"), CORVANE_TEST_VERSION);
         EXPECT_EQ(LabelText(form, "NewVersionStatus"), "A new version is available:");
         EXPECT_EQ(LabelText(form, "NewVersion"), "2.05");
         EXPECT_EQ(LabelText(form, "WhatsNewLabel"), "What's New:");
@@ -225,7 +225,7 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStar
 }
 
 TEST_F(WebUpdateTest, NoNewerVersionIsReportedToTheUserOnlyAndNothingIsShown) {
-    Publish("1.25");
+    Publish(CORVANE_TEST_VERSION);
     Update::WebUpdateManager("Corvane").CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "There are no updates available at the moment.");
@@ -435,7 +435,7 @@ TEST_F(WebUpdateTest, AStartedSetupProgramKeepsItsFolderUntilTheNextCheck) {
     ASSERT_TRUE(handlers.WaitForRecord("wine"));
     EXPECT_FALSE(TempFolderIsEmpty()) << "the setup program runs from its folder";
 
-    Publish("1.25");
+    Publish(CORVANE_TEST_VERSION);
     Update::WebUpdateManager("Corvane").CheckNow();
     EXPECT_TRUE(TempFolderIsEmpty());
 }

@@ -61,13 +61,11 @@ SavedProject ProjectManager::SaveProject(const ProjectParms& project) const {
     if (!file.IsOpen()) return {path, WriteResult::NotWritten(file.LastError())};
     for (const ProjectPageFields& page : ProjectPages())
         for (const ProjectField& field : page.fields) WriteField(file, page.section, field, project);
-    file.Save();
-    if (!file.IsOpen()) return {path, WriteResult::NotWritten(file.LastError())};
-    return {path, WriteResult::Written()};
+    return {path, WriteResult::Saved(file.Save())};
 }
 
 Platform::FileResult ProjectManager::LoadProject(const std::string& path, ProjectParms& project) const {
-    const IniSettings file(path, /*readOnly=*/true);
+    const IniSettings file(path, IniAccess::ReadOnly);
     // A path where nothing exists reads as reader defaults; something there
     // that cannot be read must not pass for an empty project.
     if (!file.IsOpen() && (Platform::FileExists(path) || Platform::FolderExists(path)))

@@ -197,7 +197,7 @@ WriteResult WriteWenlow(const ProjectParms& project, const std::string& folder, 
 
 // By ProgramType. Draymor's and Wenlow's summary entries end in a blank
 // before the line breaks, as users have always seen them.
-const Companion Companions[] = {
+constexpr Companion Companions[] = {
     {ptTessaly, "\n\n", &ProjectManager::TessalyFilePath, &ProgramFolders::Tessaly, WriteTessaly},
     {ptOrvello, "\n\n", &ProjectManager::OrvelloFilePath, &ProgramFolders::Orvello, WriteOrvello},
     {ptLumbra, "\n\n", &ProjectManager::LumbraFilePath, &ProgramFolders::Lumbra, WriteLumbra},
@@ -205,6 +205,14 @@ const Companion Companions[] = {
     {ptDraymor, " \n\n", &ProjectManager::DraymorFilePath, &ProgramFolders::Draymor, WriteDraymor},
     {ptWenlow, " \n\n", &ProjectManager::WenlowFilePath, &ProgramFolders::Wenlow, WriteWenlow},
 };
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(Companions); ++i)
+            if (Companions[i].type != static_cast<int32_t>(ptTessaly + i)) return false;
+        return std::size(Companions) == ptWenlow;
+    }(),
+    "one companion per program type, in type order");
 
 const Companion& CompanionOf(int32_t type) { return Companions[type - ptTessaly]; }
 

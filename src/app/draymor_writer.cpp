@@ -166,9 +166,7 @@ WriteResult WriteProjectFile(const std::string& path, const draymor_parm_struct&
     WriteExport(store, parms);
     WriteImport(store, parms);
     WriteSearch(store, parms);
-    store.Save();
-    if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
-    return WriteResult::Written();
+    return WriteResult::Saved(store.Save());
 }
 
 }  // namespace App

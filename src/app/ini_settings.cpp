@@ -51,8 +51,8 @@ std::string ApplicationSettingsPath() {
 
 }  // namespace
 
-IniSettings::IniSettings(const std::string& path, bool readOnly, int32_t listClearMinimum)
-    : readOnly_(readOnly), listClearMinimum_(listClearMinimum) {
+IniSettings::IniSettings(const std::string& path, IniAccess access, int32_t listClearMinimum)
+    : access_(access), listClearMinimum_(listClearMinimum) {
     path_ = path.empty() ? ApplicationSettingsPath() : path;
     try {
         Open();
@@ -70,7 +70,8 @@ void IniSettings::Open() {
     lastError_ = Platform::PathProblem(path_);
     if (lastError_.empty()) path_ = Platform::AbsolutePath(path_);
     if (!lastError_.empty()) return;
-    if (auto folder = readOnly_ ? Platform::FileResult::Success()
+    const bool readOnly = access_ == IniAccess::ReadOnly;
+    if (auto folder = readOnly ? Platform::FileResult::Success()
                                 : Platform::CreateFolders(Platform::ExtractFileDir(path_));
         !folder) {
         lastError_ = folder.reason;
@@ -99,39 +100,33 @@ void IniSettings::Open() {
     open_ = true;
     // The file is rewritten in normalised form at once; a file already in that
     // form needs no rewrite.
-    if (readOnly_) return;
+    if (readOnly) return;
     IniFileEncoding encoding = encoding_;
-    if (EncodeIniFile(document_->Text(), encoding) != *bytes)
-        Save();
-    else
+    if (EncodeIniFile(document_->Text(), encoding) == *bytes) {
         unsaved_ = false;
+    } else if (const Platform::FileResult normalised = Save(); !normalised) {
+        open_ = false;
+        lastError_ = normalised.reason;
+    }
 }
 
 bool IniSettings::IsOpen() const { return open_; }
 
-void IniSettings::Save() {
-    if (!document_) return;
-    if (!refusal_.empty()) {
-        open_ = false;
-        lastError_ = refusal_;
-        return;
-    }
+Platform::FileResult IniSettings::Save() {
+    if (!document_) return lastSave_ = Platform::FileResult::Success();
+    if (!refusal_.empty()) return lastSave_ = Platform::FileResult::Failure(refusal_);
     try {
         IniFileEncoding encoding = encoding_;
         std::string bytes = EncodeIniFile(document_->Text(), encoding);
-        Platform::FileResult written = Platform::ReplaceFileAtomically(path_, bytes);
-        if (!written) {
-            open_ = false;
-            lastError_ = written.reason;
-            return;
-        }
+        lastSave_ = Platform::ReplaceFileAtomically(path_, bytes);
+        if (!lastSave_) return lastSave_;
         encoding_ = encoding;
         unsaved_ = false;
         saved_ = true;
     } catch (const std::exception& error) {
-        open_ = false;
-        lastError_ = error.what();
+        lastSave_ = Platform::FileResult::Failure(error.what());
     }
+    return lastSave_;
 }
 
 const std::string* IniSettings::Find(const std::string& section, const std::string& key) const {

@@ -9,8 +9,8 @@
 //   one whose drive does not exist leaves the store not open, without a
 //   document, and nothing is created. An empty path means the application
 //   settings file: "corvane.ini" in the executable's folder.
-// - Otherwise, unless readOnly, the folder chain is created; the file (if any)
-//   is loaded, and, unless readOnly, the document is written back at once in
+// - Otherwise, unless ReadOnly, the folder chain is created; the file (if any)
+//   is loaded, and, unless ReadOnly, the document is written back at once in
 //   normalised form (a file already in that form is left as it is). A failure
 //   of that first write leaves the store not open but keeps the document,
 //   which is saved again at destruction. A file that does not exist yet is
@@ -38,8 +38,8 @@
 //   mark keeps its encoding; any other is written in the 8-bit code page, or,
 //   when its text does not fit that code page, as UTF-16 LE with a mark.
 //   The file is replaced atomically: a failed save leaves the old file as it
-//   was, clears the open flag, keeps the document and reports nothing.
-// - Destruction saves, unless readOnly, there is no document, or nothing has
+//   was and keeps the document; Save and LastSave give the reason.
+// - Destruction saves, unless ReadOnly, there is no document, or nothing has
 //   changed since the last successful save (so an idle store does not undo
 //   what another store wrote to the same file meanwhile).
 // - LastError tells the user why the store is not open: "" while it is.
@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "app/ini_file_encoding.h"
+#include "platform/file_system.h"
 #include "utils/date_time.h"
 
 namespace App {
@@ -66,19 +67,26 @@ struct GraphicsFileAttributes {
 
 class IniDocument;
 
+// ReadOnly never creates a folder and never writes the file.
+enum class IniAccess { ReadWrite, ReadOnly };
+
 class IniSettings {
 public:
-    IniSettings(const std::string& path, bool readOnly = false, int32_t listClearMinimum = 100);
+    IniSettings(const std::string& path, IniAccess access = IniAccess::ReadWrite, int32_t listClearMinimum = 100);
     virtual ~IniSettings();
     IniSettings(const IniSettings&) = delete;
     IniSettings& operator=(const IniSettings&) = delete;
 
     bool IsOpen() const;
-    void Save();
+    // Writes the document; the result says whether, and if not why. Without a
+    // document it writes nothing and succeeds.
+    Platform::FileResult Save();
+    // What the last Save gave; a success before the first.
+    const Platform::FileResult& LastSave() const { return lastSave_; }
     // True once a save of this store has succeeded.
     bool HasSaved() const { return saved_; }
     // True when the document holds changes that no save has written yet.
-    bool HasUnsavedChanges() const { return document_ && !readOnly_ && unsaved_; }
+    bool HasUnsavedChanges() const { return document_ && access_ == IniAccess::ReadWrite && unsaved_; }
     const std::string& LastError() const { return lastError_; }
     const std::string& FilePath() const { return path_; }
 
@@ -160,8 +168,9 @@ private:
     bool saved_ = false;
     IniFileEncoding encoding_ = IniFileEncoding::CodePage;
     std::string lastError_;
+    Platform::FileResult lastSave_;
     std::string refusal_;  // why a write was refused; the store then never saves
-    bool readOnly_ = false;
+    IniAccess access_ = IniAccess::ReadWrite;
     int32_t listClearMinimum_ = 100;
 };
 

@@ -4,7 +4,7 @@
 
 namespace App {
 
-KestrinProjectFileIniSettings::KestrinProjectFileIniSettings(const std::string& path) : IniSettings(path, false, 100) {}
+KestrinProjectFileIniSettings::KestrinProjectFileIniSettings(const std::string& path) : IniSettings(path, IniAccess::ReadWrite, 100) {}
 
 void KestrinProjectFileIniSettings::WriteColourArray(const std::string& section, const std::string& key,
                                                      std::span<const kestrin_colour> colours) {

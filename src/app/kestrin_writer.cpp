@@ -199,9 +199,7 @@ WriteResult KestrinProjectFile::Write(const proj_parms_struct& parms) const {
     WriteWindows(store, parms);
     WriteMap(store, parms);
     WriteQc(store, parms);
-    store.Save();
-    if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
-    return WriteResult::Written();
+    return WriteResult::Saved(store.Save());
 }
 
 WriteResult KestrinProjectFile::WriteProjectFile(const std::string& path, const ProjectParms& project) {

@@ -194,9 +194,7 @@ WriteResult LumbraProjectManager::Write(const std::string& path, double version,
     WriteOutputSettings(store, parms);
     WriteMiscSettings(store, parms);
     WriteFormats(store, parms);
-    store.Save();
-    if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
-    return WriteResult::Written();
+    return WriteResult::Saved(store.Save());
 }
 
 }  // namespace App

@@ -295,9 +295,7 @@ WriteResult WriteProjectFile(const std::string& path, const orvello_parm_struct&
     IniSettings store(path);
     if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
     WriteSections(store, parm);
-    store.Save();
-    if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
-    return WriteResult::Written();
+    return WriteResult::Saved(store.Save());
 }
 
 }  // namespace App

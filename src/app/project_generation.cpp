@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <stdexcept>
-#include <string_view>
 #include <vector>
 
 #include "app/draymor_writer.h"
@@ -13,6 +11,7 @@
 #include "app/lumbra_writer.h"
 #include "app/orvello_project_setup.h"
 #include "app/orvello_writer.h"
+#include "app/project_fields.h"
 #include "app/project_manager.h"
 #include "app/tessaly_project.h"
 #include "app/wenlow_project_manager.h"
@@ -39,9 +38,9 @@ GenerationSummary Summarise(const std::vector<ProgramOutcome>& outcomes) {
     bool anyWritten = false;
     GenerationSummary summary;
     for (const ProgramOutcome& outcome : outcomes) {
-        if (outcome.ticked && (outcome.path.empty() || !outcome.result)) summary.allTickedWritten = false;
+        if (outcome.path.empty() || !outcome.result) summary.allTickedWritten = false;
         if (outcome.path.empty()) continue;
-        const std::string label = std::string(outcome.name) + ": \n";
+        const std::string label = outcome.name + ": \n";
         if (outcome.result) {
             written += label + outcome.path + outcome.ending;
             anyWritten = true;
@@ -81,18 +80,19 @@ std::string ProjectManager::WenlowFilePath(const ProjectParms& project, const st
     return Platform::AbsolutePath(WenlowProjectManager(folder).ProjectFilePath(project.Details.Name));
 }
 
-bool ProjectManager::ConfirmOverwrite(const std::string& programName, const std::string& path,
-                                      const std::string& details) const {
-    if (!Platform::FileExists(path)) return true;
+std::optional<WriteResult> ProjectManager::ConfirmOverwrite(const std::string& programName, const std::string& path,
+                                                            const std::string& details) const {
+    if (!Platform::FileExists(path)) return WriteResult::Written();
     const int answer = App::ShowWarning(
         programName + " project file already exists:\n\n    " + path + "\n\nDo you want to overwrite it?", App::mbYesNo,
         details);
-    if (answer != App::idYes) return false;
+    if (answer != App::idYes) return std::nullopt;
     const std::string backup = path + BackupSuffix;
     if (auto copied = Platform::CopyFileReplacing(path, backup); !copied)
-        throw BackupCopyFailed("Unable to keep a copy of the existing " + programName + " project file:\n\n    " + path +
-                               "\n\nas:\n\n    " + backup + "\n\n" + copied.reason);
-    return true;
+        return WriteResult::BackupFailed("Unable to keep a copy of the existing " + programName +
+                                         " project file:\n\n    " + path + "\n\nas:\n\n    " + backup + "\n\n" +
+                                         copied.reason);
+    return WriteResult::Written();
 }
 
 bool ProjectManager::CreateFolder(const std::string& path) const {
@@ -136,13 +136,13 @@ void ProjectManager::WalkFolderTree(const ProjectParms& project,
 
 namespace {
 
-// One companion program's part of generation: its name and summary ending,
-// whether it is ticked, where its file lives under an installation folder,
-// and its writer, which writes the file at path for that folder.
+// One companion program's part of generation: its summary ending, where its
+// file lives under an installation folder, and its writer, which writes the
+// file at path for that folder. Whether it is ticked, and its place in
+// generation, come from its page of the project's fields.
 struct Companion {
-    const char* name;
+    int32_t type;
     const char* ending;
-    bool (*used)(const ProjectParms&);
     std::string (ProjectManager::*path)(const ProjectParms&, const std::string&) const;
     std::string ProgramFolders::*folder;
     WriteResult (*write)(const ProjectParms&, const std::string& folder, const std::string& path);
@@ -195,27 +195,36 @@ WriteResult WriteWenlow(const ProjectParms& project, const std::string& folder, 
     return WenlowProjectManager(folder).WriteProjectFile(wenlow);
 }
 
-// In generation order. Draymor's and Wenlow's summary entries end in a blank
+// By ProgramType. Draymor's and Wenlow's summary entries end in a blank
 // before the line breaks, as users have always seen them.
-const Companion Companions[] = {
-    {"Tessaly", "\n\n", [](const ProjectParms& p) { return p.Tessaly.Use; }, &ProjectManager::TessalyFilePath,
-     &ProgramFolders::Tessaly, WriteTessaly},
-    {"Orvello", "\n\n", [](const ProjectParms& p) { return p.Orvello.Use; }, &ProjectManager::OrvelloFilePath,
-     &ProgramFolders::Orvello, WriteOrvello},
-    {"Kestrin", "\n\n", [](const ProjectParms& p) { return p.Kestrin.Use; }, &ProjectManager::KestrinFilePath,
-     &ProgramFolders::Kestrin, WriteKestrin},
-    {"Lumbra", "\n\n", [](const ProjectParms& p) { return p.Lumbra.Use; }, &ProjectManager::LumbraFilePath,
-     &ProgramFolders::Lumbra, WriteLumbra},
-    {"Draymor", " \n\n", [](const ProjectParms& p) { return p.Draymor.Use; }, &ProjectManager::DraymorFilePath,
-     &ProgramFolders::Draymor, WriteDraymor},
-    {"Wenlow", " \n\n", [](const ProjectParms& p) { return p.Wenlow.Use; }, &ProjectManager::WenlowFilePath,
-     &ProgramFolders::Wenlow, WriteWenlow},
+constexpr Companion Companions[] = {
+    {ptTessaly, "\n\n", &ProjectManager::TessalyFilePath, &ProgramFolders::Tessaly, WriteTessaly},
+    {ptOrvello, "\n\n", &ProjectManager::OrvelloFilePath, &ProgramFolders::Orvello, WriteOrvello},
+    {ptLumbra, "\n\n", &ProjectManager::LumbraFilePath, &ProgramFolders::Lumbra, WriteLumbra},
+    {ptKestrin, "\n\n", &ProjectManager::KestrinFilePath, &ProgramFolders::Kestrin, WriteKestrin},
+    {ptDraymor, " \n\n", &ProjectManager::DraymorFilePath, &ProgramFolders::Draymor, WriteDraymor},
+    {ptWenlow, " \n\n", &ProjectManager::WenlowFilePath, &ProgramFolders::Wenlow, WriteWenlow},
 };
 
-const Companion& CompanionNamed(const char* name) {
-    for (const Companion& companion : Companions)
-        if (std::string_view(companion.name) == name) return companion;
-    throw std::logic_error(std::string("no companion program ") + name);
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(Companions); ++i)
+            if (Companions[i].type != static_cast<int32_t>(ptTessaly + i)) return false;
+        return std::size(Companions) == ptWenlow;
+    }(),
+    "one companion per program type, in type order");
+
+const Companion& CompanionOf(int32_t type) { return Companions[type - ptTessaly]; }
+
+// The ticked programs, or all of them, in generation order.
+enum class Programs { Ticked, All };
+
+std::vector<const Companion*> InGenerationOrder(const ProjectParms& project, Programs which) {
+    std::vector<const Companion*> companions;
+    for (const ProjectPageFields& page : ProjectPages())
+        if (IsProjectProgram(page.page) && (which == Programs::All || IsPageInUse(project, page.page)))
+            companions.push_back(&CompanionOf(page.page));
+    return companions;
 }
 
 // A temporary folder that is gone again when the preview of one file ends.
@@ -263,11 +272,11 @@ std::optional<std::string> RewrittenCopy(const ProjectManager& manager, const Co
 
 }  // namespace
 
-ProgramPreview ProjectManager::PreviewFile(const char* name, const ProjectParms& project,
+ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& project,
                                            const std::string& folder) const {
-    const Companion& companion = CompanionNamed(name);
+    const Companion& companion = CompanionOf(type);
     ProgramPreview preview;
-    preview.name = name;
+    preview.name = ProgramName(type);
     preview.path = (this->*companion.path)(project, folder);
     using Status = ProgramPreview::Status;
     const bool exists = Platform::FileExists(preview.path);
@@ -289,8 +298,8 @@ ProgramPreview ProjectManager::PreviewFile(const char* name, const ProjectParms&
 GenerationPreview ProjectManager::PreviewProjectFiles(const ProjectParms& project,
                                                       const ProgramFolders& folders) const {
     GenerationPreview preview;
-    for (const Companion& companion : Companions)
-        if (companion.used(project)) preview.programs.push_back(PreviewFile(companion.name, project, folders.*companion.folder));
+    for (const Companion* companion : InGenerationOrder(project, Programs::Ticked))
+        preview.programs.push_back(PreviewFile(companion->type, project, folders.*companion->folder));
     std::vector<std::string> planned;
     WalkFolderTree(project, [&](const std::string& path) {
         if (path.empty()) return false;
@@ -310,10 +319,10 @@ std::vector<PreviousFile> ProjectManager::PreviousProjectFiles(const ProjectParm
                                                                const ProgramFolders& folders,
                                                                int32_t programType) const {
     std::vector<PreviousFile> found;
-    for (const Companion& companion : Companions) {
-        if (programType != 0 && ProgramName(programType) != companion.name) continue;
-        const std::string path = (this->*companion.path)(project, folders.*companion.folder);
-        if (Platform::FileExists(path + BackupSuffix)) found.push_back({companion.name, path});
+    for (const Companion* companion : InGenerationOrder(project, Programs::All)) {
+        if (programType != 0 && programType != companion->type) continue;
+        const std::string path = (this->*companion->path)(project, folders.*companion->folder);
+        if (Platform::FileExists(path + BackupSuffix)) found.push_back({ProgramName(companion->type), path});
     }
     return found;
 }
@@ -336,50 +345,25 @@ Platform::FileResult ProjectManager::RestorePreviousFile(const std::string& path
         (undone ? std::string() : "\nThe current file could not be put back either: " + undone.reason));
 }
 
-ProgramOutcome ProjectManager::Generate(const char* name, const ProjectParms& project,
-                                        const std::string& folder) const {
-    const Companion& companion = CompanionNamed(name);
-    if (!companion.used(project)) return {name, companion.ending, false, "", {}};
+ProgramOutcome ProjectManager::Generate(int32_t type, const ProjectParms& project, const std::string& folder) const {
+    const Companion& companion = CompanionOf(type);
+    const std::string name = ProgramName(type);
     const std::string path = (this->*companion.path)(project, folder);
-    const std::string details = Platform::FileExists(path) ? ChangeDetails(PreviewFile(name, project, folder)) : "";
-    if (!ConfirmOverwrite(name, path, details)) return {name, companion.ending, true, "", {}};
-    WriteResult result = companion.write(project, folder, path);
-    if (result.status == WriteResult::Status::BackupFailed) throw BackupCopyFailed(result.reason);
-    return {name, companion.ending, true, path, result};
-}
-
-ProgramOutcome ProjectManager::CreateTessalyFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Tessaly", project, folder);
-}
-
-ProgramOutcome ProjectManager::CreateOrvelloFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Orvello", project, folder);
-}
-
-ProgramOutcome ProjectManager::CreateKestrinFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Kestrin", project, folder);
-}
-
-ProgramOutcome ProjectManager::CreateLumbraFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Lumbra", project, folder);
-}
-
-ProgramOutcome ProjectManager::CreateDraymorFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Draymor", project, folder);
-}
-
-ProgramOutcome ProjectManager::CreateWenlowFile(const ProjectParms& project, const std::string& folder) const {
-    return Generate("Wenlow", project, folder);
+    const std::string details = Platform::FileExists(path) ? ChangeDetails(PreviewFile(type, project, folder)) : "";
+    const std::optional<WriteResult> kept = ConfirmOverwrite(name, path, details);
+    if (!kept) return {name, companion.ending, "", {}};
+    if (!*kept) return {name, companion.ending, path, *kept};
+    return {name, companion.ending, path, companion.write(project, folder, path)};
 }
 
 GenerationResult ProjectManager::CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const {
     std::vector<ProgramOutcome> outcomes;
-    try {
-        for (const Companion& companion : Companions)
-            outcomes.push_back(Generate(companion.name, project, folders.*companion.folder));
-    } catch (const BackupCopyFailed& failure) {
-        App::ShowError(failure.what());
-        return GenerationResult::Stopped;
+    for (const Companion* companion : InGenerationOrder(project, Programs::Ticked)) {
+        outcomes.push_back(Generate(companion->type, project, folders.*companion->folder));
+        if (const WriteResult& result = outcomes.back().result; result.status == WriteResult::Status::BackupFailed) {
+            App::ShowError(result.reason);
+            return GenerationResult::Stopped;
+        }
     }
     CreateFolderTree(project);
     const GenerationSummary summary = Summarise(outcomes);

@@ -6,7 +6,7 @@
 // leave it to the caller to tell the user.
 
 #include <functional>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +17,13 @@
 
 namespace App {
 
-// A copy of an existing file could not be kept, so generation must not go on
-// to overwrite it. what() is the message for the user.
-// One program's part of a generation. Draymor's and Wenlow's summary entries
-// end in a blank before the line breaks, as users have always seen them.
+// One ticked program's part of a generation. Draymor's and Wenlow's summary
+// entries end in a blank before the line breaks, as users have always seen them.
 struct ProgramOutcome {
-    const char* name;
+    std::string name;
     const char* ending;
-    bool ticked = false;
-    std::string path;  // empty when the program was not ticked or the user declined
-    WriteResult result;
+    std::string path;  // empty when the user declined to overwrite the file
+    WriteResult result;  // BackupFailed, with the message for the user, stops generation
 };
 
 enum class GenerationResult {
@@ -49,11 +46,6 @@ inline constexpr const char* BackupSuffix = "._bak";
 struct PreviousFile {
     std::string name;  // the program's name in messages
     std::string path;  // the project file; its copy is path + "._bak"
-};
-
-class BackupCopyFailed : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // name made usable as a Windows file name: a reserved device name ("CON",
@@ -109,28 +101,21 @@ public:
     // On failure both files are as they were, or the reason says otherwise.
     Platform::FileResult RestorePreviousFile(const std::string& path) const;
 
-    // Asks before an existing file is overwritten, with details (the changes)
-    // to show on request, and, on Yes, keeps it as path + "._bak". False when
-    // the user declines; BackupCopyFailed when the copy cannot be made.
-    bool ConfirmOverwrite(const std::string& programName, const std::string& path,
-                          const std::string& details = "") const;
     // Creates folder with its parents; an error box names a folder that cannot be made.
     bool CreateFolder(const std::string& path) const;
     void CreateFolderTree(const ProjectParms& project) const;
 
-    // One program's generation: the path written (or attempted), empty when
-    // the program is not ticked or the user declined to overwrite.
-    ProgramOutcome CreateTessalyFile(const ProjectParms& project, const std::string& folder) const;
-    ProgramOutcome CreateOrvelloFile(const ProjectParms& project, const std::string& folder) const;
-    ProgramOutcome CreateKestrinFile(const ProjectParms& project, const std::string& folder) const;
-    ProgramOutcome CreateLumbraFile(const ProjectParms& project, const std::string& folder) const;
-    ProgramOutcome CreateDraymorFile(const ProjectParms& project, const std::string& folder) const;
-    ProgramOutcome CreateWenlowFile(const ProjectParms& project, const std::string& folder) const;
-
 private:
-    // name is the program's name in messages.
-    ProgramOutcome Generate(const char* name, const ProjectParms& project, const std::string& folder) const;
-    ProgramPreview PreviewFile(const char* name, const ProjectParms& project, const std::string& folder) const;
+    // Asks before an existing file is overwritten, with details (the changes)
+    // to show on request, and, on Yes, keeps it as path + "._bak". Nothing when
+    // the user declines; BackupFailed, with the message for the user, when the
+    // copy cannot be made; else Written.
+    std::optional<WriteResult> ConfirmOverwrite(const std::string& programName, const std::string& path,
+                                                const std::string& details) const;
+    // The program of that type's generation, which must be ticked: the path
+    // written (or attempted), empty when the user declined to overwrite.
+    ProgramOutcome Generate(int32_t type, const ProjectParms& project, const std::string& folder) const;
+    ProgramPreview PreviewFile(int32_t type, const ProjectParms& project, const std::string& folder) const;
     // Calls CreateFolder for each data folder in creation order; a false
     // answer for a folder that others lie in skips those.
     void WalkFolderTree(const ProjectParms& project,

@@ -24,16 +24,17 @@ std::atomic<bool> failureReported{false};
 void SetSettingsFailureHandler(SettingsFailureHandler handler) { failureHandler = handler; }
 
 // An empty path binds the store to the application settings file.
-Settings::Settings() : IniSettings("", false, 100) {}
+Settings::Settings() : IniSettings("", IniAccess::ReadWrite, 100) {}
 
 Settings::~Settings() {
     if (HasUnsavedChanges()) Save();
-    if (IsOpen()) {
+    if (IsOpen() && LastSave()) {
         if (HasSaved()) failureReported = false;
         return;
     }
     if (failureReported.exchange(true)) return;
-    if (const SettingsFailureHandler handler = failureHandler) handler(FilePath(), LastError());
+    if (const SettingsFailureHandler handler = failureHandler)
+        handler(FilePath(), IsOpen() ? LastSave().reason : LastError());
 }
 
 std::string Settings::CurrentProject() const { return ReadString(ProjectsSection, "CurrentProject", ""); }

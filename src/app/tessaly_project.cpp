@@ -108,9 +108,7 @@ WriteResult TessalyProject::WriteProjectFile() {
     // beside the new line count.
     for (int32_t n = lineCount; n < oldLineCount; ++n) store.EraseSection(LineSection(n));
 
-    store.Save();
-    if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
-    return WriteResult::Written();
+    return WriteResult::Saved(store.Save());
 }
 
 }  // namespace App

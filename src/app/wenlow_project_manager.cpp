@@ -26,9 +26,7 @@ WriteResult WenlowProjectManager::WriteProjectFile(const wenlow_project_struct& 
     store.WriteInteger(section, "CRS_Code", project.crs_code);
     store.WriteString(section, "StationFile", project.station_file);
     store.WriteString(section, "WorkFolder", project.work_folder);
-    store.Save();
-    if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
-    return WriteResult::Written();
+    return WriteResult::Saved(store.Save());
 }
 
 }  // namespace App

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/file_system.h"
+
 namespace App {
 
 struct WriteResult {
@@ -16,6 +18,10 @@ struct WriteResult {
     static WriteResult Written() { return {}; }
     static WriteResult NotWritten(std::string why) { return {Status::NotWritten, std::move(why)}; }
     static WriteResult BackupFailed(std::string why) { return {Status::BackupFailed, std::move(why)}; }
+    // The end of every writer: the result of saving its store.
+    static WriteResult Saved(const Platform::FileResult& saved) {
+        return saved ? Written() : NotWritten(saved.reason);
+    }
     explicit operator bool() const { return status == Status::Written; }
 };
 

@@ -1,5 +1,6 @@
 #include "gui/main_form_controller.h"
 
+#include "app/project_fields.h"
 #include "app/settings.h"
 #include "gui/log_view_texts.h"
 #include "gui/main_form_derivations.h"
@@ -108,16 +109,21 @@ void MainFormController::SetWenlowParms(const App::ProjectWenlow& wenlow) {
     modified_ = true;
 }
 
-void MainFormController::SetProgramUsed(int32_t programType, bool used) {
-    switch (programType) {
-        case App::ptTessaly: project_.Tessaly.Use = used; break;
-        case App::ptOrvello: project_.Orvello.Use = used; break;
-        case App::ptLumbra: project_.Lumbra.Use = used; break;
-        case App::ptKestrin: project_.Kestrin.Use = used; break;
-        case App::ptDraymor: project_.Draymor.Use = used; break;
-        case App::ptWenlow: project_.Wenlow.Use = used; break;
+void MainFormController::SetPageParms(int32_t page, const App::ProjectParms& edited) {
+    switch (page) {
+        case App::ProjectPage: SetProjectDetails(edited.Details); break;
+        case App::ptTessaly: SetTessalyParms(edited.Tessaly); break;
+        case App::ptOrvello: SetOrvelloParms(edited.Orvello); break;
+        case App::ptLumbra: SetLumbraParms(edited.Lumbra); break;
+        case App::ptKestrin: SetKestrinParms(edited.Kestrin); break;
+        case App::ptDraymor: SetDraymorParms(edited.Draymor); break;
+        case App::ptWenlow: SetWenlowParms(edited.Wenlow); break;
         default: break;
     }
+}
+
+void MainFormController::SetProgramUsed(int32_t programType, bool used) {
+    App::SetProgramUsed(project_, programType, used);
     modified_ = true;
 }
 

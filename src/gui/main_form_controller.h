@@ -61,6 +61,9 @@ public:
     void SetKestrinParms(const App::ProjectKestrin& kestrin);
     void SetDraymorParms(const App::ProjectDraymor& draymor);
     void SetWenlowParms(const App::ProjectWenlow& wenlow);
+    // Hands page's record of edited (the project's details for page 0, else
+    // the record of the program whose ProgramType is page) to its setter above.
+    void SetPageParms(int32_t page, const App::ProjectParms& edited);
     // Ticks or unticks program type 1 to 6; other types change nothing but
     // still mark the project modified.
     void SetProgramUsed(int32_t programType, bool used);

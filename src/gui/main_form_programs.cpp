@@ -1,6 +1,7 @@
 // The main window's commands on the companion programs: creating their
 // project files, starting them, and opening their documents and folders.
 
+#include "app/project_fields.h"
 #include "app/settings.h"
 #include "gui/desktop_open.h"
 #include "gui/main_form_controller.h"
@@ -11,18 +12,6 @@
 
 namespace Gui {
 namespace {
-
-struct TickedProgram {
-    int32_t type;
-    bool used;
-};
-
-// The order in which generation writes the files and the missing programs are named.
-std::vector<TickedProgram> GenerationOrder(const App::ProjectParms& project) {
-    return {{App::ptTessaly, project.Tessaly.Use}, {App::ptOrvello, project.Orvello.Use},
-            {App::ptKestrin, project.Kestrin.Use}, {App::ptLumbra, project.Lumbra.Use},
-            {App::ptDraymor, project.Draymor.Use}, {App::ptWenlow, project.Wenlow.Use}};
-}
 
 std::string BaseNameOf(const std::string& path) {
     return Platform::ChangeFileExt(Platform::ExtractFileName(path), "");
@@ -101,11 +90,12 @@ bool MainFormController::RestorePreviousProjectFiles(int32_t programType) {
 }
 
 void MainFormController::WarnAboutMissingPrograms(const App::Settings& settings) const {
-    for (const TickedProgram& program : GenerationOrder(project_)) {
-        if (!program.used) continue;
-        const std::string executable = settings.ProgramExePath(program.type);
+    // In the order generation writes the files.
+    for (const App::ProjectPageFields& page : App::ProjectPages()) {
+        if (page.page == App::ProjectPage || !App::IsPageInUse(project_, page.page)) continue;
+        const std::string executable = settings.ProgramExePath(page.page);
         if (Platform::FileExists(executable)) continue;
-        App::ShowWarning("Unable to find " + App::ProgramName(program.type) + " in:\n\n" + executable +
+        App::ShowWarning("Unable to find " + App::ProgramName(page.page) + " in:\n\n" + executable +
                     "\n\nPlease check your settings or download the program from the Quillfen website.");
     }
 }

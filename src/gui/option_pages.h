@@ -1,7 +1,7 @@
 #pragma once
-// The option pages of the main window as tables of rows: each row's label, the
-// kind of editor its value cell takes and the project field it shows. The
-// options grid only shows these rows and the cells' texts; turning a page's
+// The option pages of the main window, as the project's field tables describe
+// them: each row's label, the kind of editor its value cell takes and the
+// project field it shows. The options grid only shows these rows and the cells' texts; turning a page's
 // cells into a project record and back, and handing the record to the
 // controller, happens here, so the window holds neither project data nor
 // conversion rules.
@@ -10,25 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "app/project_parms.h"
+#include "app/project_fields.h"
 
 namespace Gui {
 
 class MainFormController;
 
-// The editor of a value cell, and how its text is read back.
-enum class ParamKind : int32_t {
-    CheckBox = 0,           // a tick
-    Folder = 1,             // text with a browse button
-    File = 2,               // text with a browse button
-    AcquisitionSystem = 3,  // a drop-down list of the systems' names
-    Integer = 4,            // text read as a whole number, 0 when it is none
-    Text = 5,
-};
+// The editor of a value cell, and how its text is read back: an Integer row
+// as a whole number, 0 when it is none.
+using ParamKind = App::FieldKind;
 
 // Page 0 shows the project; pages 1 to 6 the companion program whose
 // ProgramType is the page number (the row of its node in the project tree).
-inline constexpr int32_t ProjectPage = 0;
+using App::ProjectPage;
 inline constexpr int32_t OptionPageCount = 7;
 
 // The only row of a program's page while the program is not ticked; its value cell is empty.
@@ -53,8 +47,7 @@ std::string PageCaption(int32_t page);
 // The rows of page in display order; none for a page outside 0 to 6.
 std::vector<OptionRow> OptionRows(int32_t page);
 
-// The project page always shows its rows; a program's page while the program is ticked.
-bool IsPageInUse(const App::ProjectParms& project, int32_t page);
+using App::IsPageInUse;
 
 // One cell per row of page: integers in plain decimal, the project type as its
 // system's name, a CheckBox row's value as its tick. None for a page not in use.

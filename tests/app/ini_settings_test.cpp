@@ -317,7 +317,7 @@ TEST_F(IniSettingsTest, TheDocumentReachesTheFileOnlyOnSaveOrDestruction) {
 
 TEST_F(IniSettingsTest, AReadOnlyStoreOnAMissingFileCreatesNothing) {
     {
-        IniSettings store("C:\\Absent\\file.ini", true);
+        IniSettings store("C:\\Absent\\file.ini", App::IniAccess::ReadOnly);
         EXPECT_TRUE(store.IsOpen());
         store.WriteString("S", "K", "v");
     }
@@ -327,7 +327,7 @@ TEST_F(IniSettingsTest, AReadOnlyStoreOnAMissingFileCreatesNothing) {
 TEST_F(IniSettingsTest, AReadOnlyStoreNeverWrites) {
     sandbox.WriteFile(path, "; kept\r\n[S]\r\nK=v\r\n");
     {
-        IniSettings store(path, true);
+        IniSettings store(path, App::IniAccess::ReadOnly);
         EXPECT_TRUE(store.IsOpen());
         store.WriteString("S", "K", "changed");
         EXPECT_EQ(store.ReadString("S", "K", ""), "changed");
@@ -335,16 +335,17 @@ TEST_F(IniSettingsTest, AReadOnlyStoreNeverWrites) {
     EXPECT_EQ(sandbox.ReadFile(path), "; kept\r\n[S]\r\nK=v\r\n");
 }
 
-TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndClosesTheStore) {
+TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     const std::string old = "[S]\r\nK=old\r\n\r\n";
     sandbox.WriteFile(path, old);
     IniSettings store(path);
     store.WriteString("S", "Big", std::string(4096, 'x'));
+    Platform::FileResult result;
 
 #ifdef _WIN32
     {
         const Testing::HeldOpen otherProgram(sandbox.Host(path));
-        store.Save();
+        result = store.Save();
     }
 #else
     struct rlimit saved {};
@@ -353,25 +354,26 @@ TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndClosesTheStore) {
     struct rlimit tiny = saved;
     tiny.rlim_cur = 64;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    store.Save();
+    result = store.Save();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 #endif
 
-    EXPECT_FALSE(store.IsOpen());
-    EXPECT_NE(store.LastError(), "");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.reason, "");
+    EXPECT_EQ(store.LastSave().reason, result.reason);
+    EXPECT_TRUE(store.IsOpen()) << "a failed save is no failure to open";
     EXPECT_EQ(sandbox.ReadFile(path), old);
     for (const auto& entry : std::filesystem::directory_iterator(sandbox.Host("C:\\Data")))
         EXPECT_EQ(entry.path().filename(), "test.ini") << "temporary file left behind";
     store.WriteString("S", "K", "new");
 }
 
-TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveClosesTheStore) {
+TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveFailsTheSave) {
     IniSettings store(path);
     store.WriteString("S", "K", "v");
     std::filesystem::remove_all(sandbox.Host("C:\\Data"));
-    store.Save();
-    EXPECT_FALSE(store.IsOpen());
+    EXPECT_FALSE(store.Save());
     EXPECT_FALSE(sandbox.Exists(path));
 }
 
@@ -406,9 +408,9 @@ TEST_F(IniSettingsTest, ControlCharactersAreRefusedAsAFailedWrite) {
             IniSettings store(path);
             store.WriteString("PROJECT", "Name", "North");
             store.WriteString(c.section, c.key, c.value);
-            store.Save();
-            EXPECT_FALSE(store.IsOpen());
-            EXPECT_NE(store.LastError().find("control character"), std::string::npos) << store.LastError();
+            const Platform::FileResult saved = store.Save();
+            EXPECT_FALSE(saved);
+            EXPECT_NE(saved.reason.find("control character"), std::string::npos) << saved.reason;
         }
         EXPECT_EQ(sandbox.ReadFile(path), old) << "nothing of a refused save reaches the file";
     }
@@ -416,7 +418,7 @@ TEST_F(IniSettingsTest, ControlCharactersAreRefusedAsAFailedWrite) {
         IniSettings store(path);
         store.WriteString("PROJECT", "Delimiter", "\t", true);
     }
-    EXPECT_EQ(IniSettings(path, true).ReadString("PROJECT", "Delimiter", "", true), "\t") << "a tab stays in its line";
+    EXPECT_EQ(IniSettings(path, App::IniAccess::ReadOnly).ReadString("PROJECT", "Delimiter", "", true), "\t") << "a tab stays in its line";
 }
 
 TEST_F(IniSettingsTest, HugeCountsInAFileOnlyReachTheNumberedKeysThatExist) {

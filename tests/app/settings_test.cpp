@@ -21,7 +21,7 @@ protected:
     Testing::Sandbox sandbox;
     Testing::WinePrefix noRegistry;
     // A read-only store learns the path of the settings file without creating it.
-    const std::string settingsPath = App::IniSettings("", true).FilePath();
+    const std::string settingsPath = App::IniSettings("", App::IniAccess::ReadOnly).FilePath();
 };
 
 TEST_F(SettingsFile, FirstStartGivesDefaultsAndCreatesTheFileWhenTheSettingsEnd) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "app/project_fields.h"
 #include "app/project_manager.h"
 #include "cli/project_fields.h"
 #include "gui/main_form_controller.h"
@@ -25,8 +26,10 @@ Lines operator+(Lines a, const Lines& b) {
 // Opens a project in D:\Old whose every other text field is "U:\<field>".
 void OpenTypedProject(MainFormController& controller, int32_t type) {
     App::ProjectParms typed;
-    for (const Cli::ProjectField& field : Cli::ProjectFields())
-        if (*field.expected == '\0') field.write(typed, std::string("U:\\") + field.name);
+    for (const App::ProjectPageFields& page : App::ProjectPages())
+        for (const App::ProjectField& field : page.fields)
+            if (std::holds_alternative<std::string>(field.fallback))
+                field.set(typed, std::string("U:\\") + field.name);
     typed.Details = {"Typed", type, "D:\\Old"};
     typed.Lumbra.Use = true;  // so that its folders are read back
     ASSERT_TRUE(controller.OpenProject(App::ProjectManager().SaveProject(typed).path));

@@ -11,7 +11,7 @@ class MainFormDialogs : public Testing::MainFormTest {
 protected:
     // The frequency as the settings file holds it now; -1 when it holds none.
     static int StoredFrequency() {
-        return App::IniSettings("", true).ReadInteger("APPLICATION", "UpdateCheckFrequency", -1);
+        return App::IniSettings("", App::IniAccess::ReadOnly).ReadInteger("APPLICATION", "UpdateCheckFrequency", -1);
     }
 
     Testing::ScriptedFormFactory forms;
@@ -71,7 +71,7 @@ TEST_F(MainFormDialogs, AboutShowsTheProductAndItsBuildDateUnderTheCallersCaptio
 TEST(MainFormDialogsWithoutDesktop, OptionsAndAboutShowNothingAndWriteNothing) {
     Testing::Sandbox sandbox;
     Gui::MainFormController controller;
-    const std::string settingsPath = App::IniSettings("", true).FilePath();
+    const std::string settingsPath = App::IniSettings("", App::IniAccess::ReadOnly).FilePath();
     const std::string before = sandbox.ReadFile(settingsPath);
 
     controller.ShowOptions();

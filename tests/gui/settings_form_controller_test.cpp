@@ -22,7 +22,7 @@ std::string InstalledFolder(const char* program) { return std::string("D:\\Progr
 // What the settings file holds once every store on it has ended.
 class StoredSettings {
 public:
-    StoredSettings() : file_("", true) {}
+    StoredSettings() : file_("", App::IniAccess::ReadOnly) {}
     bool HasProgramFolders() const { return file_.SectionExists(ProgramsSection); }
     std::string ProgramFolder(const char* program) const { return file_.ReadString(ProgramsSection, program, "<none>"); }
     bool HasKey(const char* section, const char* key) const { return file_.KeyExists(section, key); }

@@ -152,7 +152,7 @@ QWidget* TWebUpdateForm::BuildWhatsNewPanel() {
 }
 
 void TWebUpdateForm::ConfigureWebUpdate(const std::string& productName) {
-    const App::IniSettings settings("", true);
+    const App::IniSettings settings("", App::IniAccess::ReadOnly);
     const Update::UpdateLocation location = Update::ReadUpdateLocation(settings);
     webUpdate_->SetProductName(Text(productName));
     webUpdate_->SetURL(Text(Update::UpdateInformationAddress(location.Server, productName)));

@@ -60,7 +60,7 @@ protected:
                 QString::fromStdString(InstalledFolder(Gui::ProgramFolderRows[row].Label)));
     }
 
-    std::string SettingsFile() const { return sandbox.ReadFile(App::IniSettings("", true).FilePath()); }
+    std::string SettingsFile() const { return sandbox.ReadFile(App::IniSettings("", App::IniAccess::ReadOnly).FilePath()); }
 
     Testing::Sandbox sandbox;
     Testing::WinePrefix noRegistry;

@@ -126,6 +126,7 @@ protected:
 TEST_F(MainWindowUpdateChecks, CheckForUpdatesChecksAtOnce) {
     Open();
     form->StartupTimer().stop();
+    runs.clear();  // a slow start may have let the scheduled check run already
     form->HelpMenu()->actions().at(2)->trigger();
     EXPECT_EQ(runs, Strings{"now"});
 }

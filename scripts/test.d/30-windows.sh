@@ -17,7 +17,7 @@ source scripts/win64/setup.sh
 
 step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
 
-install_missing g++-mingw-w64-x86-64-posix wine64 wine nsis xvfb openbox xdotool wmctrl imagemagick openssl python3
+install_missing g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xvfb openbox xdotool wmctrl imagemagick openssl python3
 
 step "Qt and libcrypto for Windows"
 qt=$(win64_qt)

@@ -27,6 +27,20 @@ desktop_start() {
   desktop_until 10 wmctrl -m || { echo "the window manager did not start" >&2; return 1; }
 }
 
+# Wine's own Tahoma made a font of the prefix. Wine lists to programs only the
+# fonts of the prefix and of the host, so Qt finds neither the message font
+# ("MS Shell Dlg", which the prefix substitutes by Tahoma) nor Tahoma, and
+# falls back to the first family listed, a serif. Once Tahoma is listed, Wine
+# names it as the message font too.
+desktop_fonts() {
+  local font fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+  for font in "Tahoma:tahoma.ttf" "Tahoma Bold:tahomabd.ttf"; do
+    cp "/usr/share/wine/fonts/${font#*:}" "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add "$fonts" /v "${font%%:*} (TrueType)" /d "${font#*:}" /f >/dev/null
+  done
+  wineserver -w
+}
+
 desktop_stop() {
   local pid
   for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done

@@ -12,6 +12,7 @@ fail() { echo "desktop program (Windows): $*" >&2; exit 1; }
 # Wine's own processes started without a display must not serve this one.
 wineserver -w
 trap 'desktop_stop; wineserver -k 2>/dev/null || true' EXIT
+desktop_fonts
 desktop_start
 wine "$installed/corvane.exe" &
 pid=$!

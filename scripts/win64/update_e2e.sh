@@ -113,6 +113,7 @@ refused() {
 }
 
 wineserver -w
+desktop_fonts
 desktop_start
 publish "$new_setup"
 

@@ -20,7 +20,7 @@ window=$(desktop_window "Quillfen - Corvane - $version" "$pid") || fail "the mai
 sleep 2  # the first paint
 mkdir -p "$(dirname "$screenshot")"
 import -window root "$screenshot"
-desktop_keys "$window" alt+f Return
+desktop_keys "$window" alt+f Return || fail "File / Exit could not be chosen"
 desktop_exit_status "$pid" || fail "the program ended with status $? after File / Exit"
 wineserver -w
 echo "desktop program (Windows): main window shown (screenshot $screenshot), File / Exit ended it with status 0"

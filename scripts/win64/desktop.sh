@@ -10,14 +10,16 @@ desktop_pids=()
 # Starts the X server and the window manager and exports DISPLAY.
 desktop_start() {
   local number
-  # A server started by someone else, or its lock, keeps its display. The
+  # A server started by someone else, or its lock, keeps its display; of two
+  # started at once, the one whose process id the lock holds has it. The
   # server keeps running between clients: a reset refuses the next one.
   for number in 91 92 93 94 95; do
     [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
     Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     desktop_pids+=($!)
     export DISPLAY=:$number
-    desktop_until 10 xdotool getdisplaygeometry && break
+    desktop_until 10 xdotool getdisplaygeometry &&
+      [ "$(tr -d ' ' <"/tmp/.X$number-lock")" = "$!" ] && break
     desktop_stop
     unset DISPLAY
   done

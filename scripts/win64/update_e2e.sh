@@ -24,9 +24,9 @@ shots=$(dirname "$new_setup")/update-screens
 rm -rf "$shots"; mkdir -p "$shots"
 
 fail() {
-  [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null
-  [ -s "$work/program.log" ] && cat "$work/program.log" >&2
   echo "update (Windows): $* (screens in $shots)" >&2
+  [ -s "$work/program.log" ] && cat "$work/program.log" >&2
+  [ -n "${DISPLAY:-}" ] && timeout 20 import -window root "$shots/failure.png" 2>/dev/null
   exit 1
 }
 installed_version() { wine "$installed/corvane-cli.exe" --version </dev/null | tr -d '\r'; }

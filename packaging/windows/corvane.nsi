@@ -4,6 +4,7 @@
 ;   STAGE     the folder holding everything installed (program, Qt, plugins)
 ;   OUTFILE   the setup program to write
 ;   FILELIST  an include file with the uninstaller's Delete lines for STAGE
+;   COMPRESSOR (optional) "zlib" for the quicker setup programs of the tests
 ; Silent use: Corvane-<version>-setup.exe /S [/D=folder]; the update adds
 ; /RESTART to start the new version once it is installed.
 ; An upgrade overwrites only the program's own files and an uninstall removes
@@ -25,7 +26,11 @@ OutFile "${OUTFILE}"
 InstallDir "C:\${COMPANY}\${PRODUCT}"
 InstallDirRegKey HKLM "${PRODUCT_KEY}" "InstalledPath"
 RequestExecutionLevel admin
+!ifdef COMPRESSOR
+SetCompressor ${COMPRESSOR}
+!else
 SetCompressor /SOLID lzma
+!endif
 BrandingText "${COMPANY} ${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0.0"

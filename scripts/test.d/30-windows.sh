@@ -3,7 +3,8 @@
 # the cached Qt and libcrypto, runs every test under Wine in a throw-away
 # prefix, builds the setup program, installs it silently, checks that the
 # installed corvane-cli.exe writes the same companion files as the Linux build,
-# byte for byte, and uninstalls it.
+# byte for byte, starts the installed desktop program on an X server, updates
+# it to a newer version through the signed update, and uninstalls it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -16,21 +17,23 @@ source scripts/win64/setup.sh
 
 step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
 
-install_missing g++-mingw-w64-x86-64-posix wine64 wine nsis
+install_missing g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xvfb openbox xdotool wmctrl imagemagick openssl python3
 
 step "Qt and libcrypto for Windows"
 qt=$(win64_qt)
 win64_libcrypto >/dev/null
 
-# The Linux program to compare with: the one the test command built, else a
-# command-line build of its own.
-linux_corvane=build/src/corvane
-if [ ! -x "$linux_corvane" ]; then
-  cmake -S . -B build-wine-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF -DCORVANE_TESTS=OFF \
+# The Linux program to compare with and the maker's signing tool: the ones
+# the test command built, else a command-line build of their own.
+linux_build=build
+if [ ! -x "$linux_build/src/corvane" ] || [ ! -x "$linux_build/tools/corvane-sign-update" ]; then
+  linux_build=build-wine-linux
+  cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF -DCORVANE_TESTS=OFF \
     -DCORVANE_BENCHMARKS=OFF >/dev/null
-  cmake --build build-wine-linux -j "$jobs" --target corvane
-  linux_corvane=build-wine-linux/src/corvane
+  cmake --build "$linux_build" -j "$jobs" --target corvane corvane-sign-update
 fi
+linux_corvane=$linux_build/src/corvane
+sign_tool=$linux_build/tools/corvane-sign-update
 
 step "cross-build"
 # The tests read their golden files through Wine's drive Z:, which is the host's "/".
@@ -44,7 +47,8 @@ export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 unset DISPLAY
 results=$(mktemp -d /tmp/corvane-compare.XXXXXX)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$results"' EXIT
+keys=$(mktemp -d /tmp/corvane-keys.XXXXXX)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$results" "$keys"' EXIT
 wine wineboot -i >/dev/null 2>&1
 
 step "tests under Wine"
@@ -81,6 +85,9 @@ wine reg query 'HKLM\Software\Quillfen\Corvane' /v InstalledPath | grep -q 'C:\\
 cli=$installed_host/corvane-cli.exe
 reported=$(wine "$cli" --version | tr -d '\r')
 [[ $reported == *"$version"* ]] || { echo "corvane-cli --version says '$reported', not $version" >&2; exit 1; }
+
+step "installed desktop program"
+bash scripts/win64/main_window.sh "$installed_host" "$version" "$build/desktop/main-window.png"
 
 step "installed corvane-cli.exe against the Linux build"
 # The installer's entry of a companion program, written for real; Linux reads
@@ -123,6 +130,26 @@ if [ "$companion_files" -ne 6 ]; then
 fi
 diff -r "$results/linux" "$results/windows"
 echo "corvane-cli.exe wrote the same $companion_files companion files, project file and settings as the Linux build"
+
+step "update to a newer version"
+# A key made for this test, never kept: the installed version and the newer
+# one trust it, as releases trust the maker's. Their own build folders, with
+# the program alone, so that only the key and the version files compile.
+"$sign_tool" make-key --private "$keys/maker.pem" --public "$keys/public.txt" >/dev/null
+next_version=$(echo "$version" | awk -F. '{ printf "%d.%02d", $1, $2 + 1 }')
+# Builds the program of version $2 that trusts the test key in folder $1 and its setup program.
+keyed_setup() {
+  local dir=$1 version=$2
+  win64_configure "$dir" -DCORVANE_TESTS=OFF -DCORVANE_VERSION="$version" -DCORVANE_UPDATE_KEYS="$keys/public.txt"
+  cmake --build "$dir" -j "$jobs" --target corvane corvane-cli >/dev/null
+  win64_stage "$dir" "$dir/stage"
+  win64_setup_program "$dir/stage" "$version" "$dir/Corvane-$version-setup.exe" zlib
+}
+keyed_setup "$build-keyed" "$version"
+keyed_setup "$build-next" "$next_version"
+wine "$build-keyed/Corvane-$version-setup.exe" /S
+bash scripts/win64/update_e2e.sh "$installed_host" "$version" "$build-next/Corvane-$next_version-setup.exe" \
+  "$next_version" "$keys/maker.pem" "$sign_tool"
 
 step "uninstall"
 # What the user keeps in the installed folder: a project and the settings.

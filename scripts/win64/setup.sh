@@ -62,9 +62,11 @@ win64_stage() {
   done
 }
 
-# Builds the setup program of the staged folder: win64_setup_program STAGE VERSION OUTFILE
+# Builds the setup program of the staged folder: win64_setup_program STAGE VERSION OUTFILE [zlib]
+# (zlib: a quicker, larger setup program, for tests).
 win64_setup_program() {
-  local stage version=$2 outfile=$3
+  local stage version=$2 outfile=$3 compressor=()
+  if [ -n "${4:-}" ]; then compressor=(-DCOMPRESSOR="$4"); fi
   stage=$(realpath "$1")
   install_missing nsis
   local list
@@ -73,7 +75,7 @@ win64_setup_program() {
   (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | sort | awk '{ print "Delete \"$INSTDIR\\" $0 "\"" }'
    cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r | awk '{ print "RMDir \"$INSTDIR\\" $0 "\"" }') >"$list"
   makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$(realpath -m "$outfile")" \
-    -DFILELIST="$list" packaging/windows/corvane.nsi >/dev/null
+    -DFILELIST="$list" "${compressor[@]}" packaging/windows/corvane.nsi >/dev/null
   rm -f "$list"
 }
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The installed desktop program as a person meets it: started under Wine on
+# an X server with a window manager, its main window shows (found by its
+# title), is photographed, and File / Exit from the keyboard ends the program
+# with status 0. Runs in the caller's WINEPREFIX.
+#   main_window.sh INSTALLED_FOLDER_ON_HOST VERSION SCREENSHOT
+set -euo pipefail
+installed=$1 version=$2 screenshot=$3
+source "$(dirname "$0")/desktop.sh"
+fail() { echo "desktop program (Windows): $*" >&2; exit 1; }
+
+# Wine's own processes started without a display must not serve this one.
+wineserver -w
+trap 'desktop_stop; wineserver -k 2>/dev/null || true' EXIT
+desktop_fonts
+desktop_start
+wine "$installed/corvane.exe" &
+pid=$!
+window=$(desktop_window "Quillfen - Corvane - $version" "$pid") || fail "the main window did not show"
+sleep 2  # the first paint
+mkdir -p "$(dirname "$screenshot")"
+import -window root "$screenshot"
+desktop_keys "$window" alt+f Return || fail "File / Exit could not be chosen"
+desktop_exit_status "$pid" || fail "the program ended with status $? after File / Exit"
+wineserver -w
+echo "desktop program (Windows): main window shown (screenshot $screenshot), File / Exit ended it with status 0"

@@ -20,7 +20,7 @@ step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
 install_missing g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xvfb openbox xdotool wmctrl imagemagick openssl python3
 
 step "Qt and libcrypto for Windows"
-qt=$(win64_qt)
+win64_qt >/dev/null
 win64_libcrypto >/dev/null
 
 # The Linux program to compare with and the maker's signing tool: the ones
@@ -54,14 +54,14 @@ wine wineboot -i >/dev/null 2>&1
 step "tests under Wine"
 # Wine takes the code page from the locale: 1252 for C.UTF-8, whose UTF-8
 # also lets file names hold any character. The code-page test runs again
-# under a Cyrillic and a Japanese code page. The Qt tests find Qt's DLLs and
-# plugins in the cache, and the C++ runtime of Qt's plugins.
+# under a Cyrillic and a Japanese code page. The Qt tests find Qt's DLLs, and
+# the C++ runtime of Qt's plugins, through WINEPATH.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 wine_path=$(win64_dll_folders | sed 's|^|Z:|; s|/|\\|g' | paste -sd';')
 # The Qt tests run on Qt's offscreen platform, which on Windows reads its
 # fonts from one folder; Wine keeps its own outside the prefix. Wine hands a
 # Unix variable WINEQT_X to the program as QT_X (it keeps QT_X for the host).
-(cd "$build" && WINEPATH="$wine_path" QT_PLUGIN_PATH="Z:$qt/plugins" WINEQT_QPA_FONTDIR='Z:\usr\share\wine\fonts' \
+(cd "$build" && WINEPATH="$wine_path" WINEQT_QPA_FONTDIR='Z:\usr\share\wine\fonts' \
    ctest --output-on-failure -j "$jobs")
 for locale in ru_RU.UTF-8 ja_JP.UTF-8; do
   LANG=$locale LC_ALL=$locale wine "$build/tests/platform_win32_code_page_test.exe"

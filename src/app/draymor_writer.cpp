@@ -169,4 +169,11 @@ WriteResult WriteProjectFile(const std::string& path, const draymor_parm_struct&
     return WriteResult::Saved(store.Save());
 }
 
+WriteResult WriteDraymorProjectFile(const ProjectParms& project, const ProjectFileTarget& target) {
+    draymor_parm_struct parms;
+    parms.SegyFile = project.Draymor.SEGYFolder;
+    parms.ExportFile = project.Draymor.OutputFolder + "\\" + project.Details.Name;
+    return WriteProjectFile(target.path, parms);
+}
+
 }  // namespace App

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/draymor_definitions.h"
+#include "app/project_file_target.h"
+#include "app/project_parms.h"
 #include "app/write_result.h"
 
 namespace App {
@@ -20,5 +22,9 @@ namespace App {
 inline constexpr const char* DraymorFileExtension = ".dryx";
 
 WriteResult WriteProjectFile(const std::string& path, const draymor_parm_struct& parms);
+
+// Generation's entry: Draymor's defaults with the project's SEG-Y folder and
+// an export file named after the project, written at the target's path.
+WriteResult WriteDraymorProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

@@ -202,7 +202,7 @@ WriteResult KestrinProjectFile::Write(const proj_parms_struct& parms) const {
     return WriteResult::Saved(store.Save());
 }
 
-WriteResult KestrinProjectFile::WriteProjectFile(const std::string& path, const ProjectParms& project) {
+WriteResult WriteKestrinProjectFile(const ProjectParms& project, const ProjectFileTarget& target) {
     proj_parms_struct parms;
     parms.name = project.Details.Name;
     parms.s_folder = project.Kestrin.SourceFolder;
@@ -211,7 +211,7 @@ WriteResult KestrinProjectFile::WriteProjectFile(const std::string& path, const 
     parms.a_folder = project.Kestrin.AuxiliaryFolder;
     parms.compare_report_folder = project.Kestrin.CompareReportFolder;
     parms.report_file = project.Kestrin.ScanReportFile;
-    return KestrinProjectFile(path).Write(parms);
+    return KestrinProjectFile(target.path).Write(parms);
 }
 
 }  // namespace App

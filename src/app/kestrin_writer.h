@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/kestrin_definitions.h"
+#include "app/project_file_target.h"
 #include "app/project_parms.h"
 #include "app/write_result.h"
 
@@ -22,12 +23,12 @@ public:
     // when saving fails.
     WriteResult Write(const proj_parms_struct& parms) const;
 
-    // The entry of project file generation: Kestrin's defaults with the
-    // project's name and its six Kestrin folders and files, written at path.
-    static WriteResult WriteProjectFile(const std::string& path, const ProjectParms& project);
-
 private:
     std::string path_;
 };
+
+// Generation's entry: Kestrin's defaults with the project's name and its six
+// Kestrin folders and files, written at the target's path.
+WriteResult WriteKestrinProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

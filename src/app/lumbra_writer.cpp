@@ -197,4 +197,8 @@ WriteResult LumbraProjectManager::Write(const std::string& path, double version,
     return WriteResult::Saved(store.Save());
 }
 
+WriteResult WriteLumbraProjectFile(const ProjectParms& project, const ProjectFileTarget& target) {
+    return LumbraProjectManager::WriteProjectFile(target.path, project, Platform::PrimaryScreen());
+}
+
 }  // namespace App

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/lumbra_definitions.h"
+#include "app/project_file_target.h"
 #include "app/project_parms.h"
 #include "app/write_result.h"
 #include "platform/primary_screen.h"
@@ -21,12 +22,16 @@ public:
     // A fresh record at its defaults for the given screen, with the project's
     // Lumbra folders and Lumbra's matching modes, written as FileVersion.
     static WriteResult WriteProjectFile(const std::string& path, const ProjectParms& project,
-                                        const Platform::ScreenMetrics& screen = Platform::PrimaryScreen());
+                                        const Platform::ScreenMetrics& screen);
 
     // Writes the record's eleven sections. A record without first-break
     // formats gets the default format. NotWritten, with nothing written, when
     // the store cannot be opened or saved.
     static WriteResult Write(const std::string& path, double version, const lumbra_parms_struct& parms);
 };
+
+// Generation's entry: the project's Lumbra file for the primary screen, at
+// the target's path.
+WriteResult WriteLumbraProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/ini_settings.h"
+#include "app/orvello_project_setup.h"
 #include "platform/file_system.h"
 
 namespace App {
@@ -296,6 +297,15 @@ WriteResult WriteProjectFile(const std::string& path, const orvello_parm_struct&
     if (!store.IsOpen()) return WriteResult::NotWritten(store.LastError());
     WriteSections(store, parm);
     return WriteResult::Saved(store.Save());
+}
+
+WriteResult WriteOrvelloProjectFile(const ProjectParms& project, const ProjectFileTarget& target) {
+    orvello_main_parm_struct main;
+    main.project_folder = project.Orvello.ProjectFolder;
+    main.seq_parms = {project.Orvello.SeqStart, project.Orvello.SeqLength, project.Orvello.SeqFromRight, false, ""};
+    orvello_parm_struct parm;
+    SetupNewProject(main, parm);
+    return WriteProjectFile(target.path, parm);
 }
 
 }  // namespace App

@@ -14,10 +14,16 @@
 #include <string>
 
 #include "app/orvello_definitions.h"
+#include "app/project_file_target.h"
+#include "app/project_parms.h"
 #include "app/write_result.h"
 
 namespace App {
 
 WriteResult WriteProjectFile(const std::string& path, const orvello_parm_struct& parm);
+
+// Generation's entry: a new Orvello project for the project's folder and
+// line-name sequence, written at the target's path as above.
+WriteResult WriteOrvelloProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

@@ -9,13 +9,12 @@
 #include "app/generation_preview.h"
 #include "app/kestrin_writer.h"
 #include "app/lumbra_writer.h"
-#include "app/orvello_project_setup.h"
+#include "app/message_boxes.h"
 #include "app/orvello_writer.h"
 #include "app/project_fields.h"
 #include "app/project_manager.h"
 #include "app/tessaly_project.h"
 #include "app/wenlow_project_manager.h"
-#include "app/message_boxes.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 
@@ -145,65 +144,18 @@ struct Companion {
     const char* ending;
     std::string (ProjectManager::*path)(const ProjectParms&, const std::string&) const;
     std::string ProgramFolders::*folder;
-    WriteResult (*write)(const ProjectParms&, const std::string& folder, const std::string& path);
+    WriteResult (*write)(const ProjectParms&, const ProjectFileTarget&);
 };
-
-WriteResult WriteTessaly(const ProjectParms& project, const std::string& folder, const std::string&) {
-    TessalyProject tessaly(folder);
-    tessaly.Name = project.Details.Name;
-    tessaly.AcquisitionSystem = project.Details.Type;
-    tessaly.ImportPath = project.Tessaly.P2Folder;
-    tessaly.DataPath = project.Tessaly.DatabaseFolder;
-    tessaly.ExportPath = project.Tessaly.OutputFolder;
-    tessaly.ReportsPath = project.Tessaly.ReportsFolder;
-    tessaly.FBPath = project.Tessaly.AcousticOutputFolder;
-    tessaly.SPSV2LinenumCol = project.Tessaly.SPSLineNumStart;
-    tessaly.SPSV2LinenumLen = project.Tessaly.SPSLineNumLength;
-    return tessaly.WriteProjectFile();
-}
-
-WriteResult WriteOrvello(const ProjectParms& project, const std::string&, const std::string& path) {
-    orvello_main_parm_struct main;
-    main.project_folder = project.Orvello.ProjectFolder;
-    main.seq_parms = {project.Orvello.SeqStart, project.Orvello.SeqLength, project.Orvello.SeqFromRight, false, ""};
-    orvello_parm_struct parm;
-    SetupNewProject(main, parm);
-    return WriteProjectFile(path, parm);
-}
-
-WriteResult WriteKestrin(const ProjectParms& project, const std::string&, const std::string& path) {
-    return KestrinProjectFile::WriteProjectFile(path, project);
-}
-
-WriteResult WriteLumbra(const ProjectParms& project, const std::string&, const std::string& path) {
-    return LumbraProjectManager::WriteProjectFile(path, project);
-}
-
-WriteResult WriteDraymor(const ProjectParms& project, const std::string&, const std::string& path) {
-    draymor_parm_struct parms;
-    parms.SegyFile = project.Draymor.SEGYFolder;
-    parms.ExportFile = project.Draymor.OutputFolder + "\\" + project.Details.Name;
-    return WriteProjectFile(path, parms);
-}
-
-WriteResult WriteWenlow(const ProjectParms& project, const std::string& folder, const std::string&) {
-    wenlow_project_struct wenlow;
-    wenlow.crs_code = project.Wenlow.CRSCode;
-    wenlow.station_file = project.Wenlow.StationFile;
-    wenlow.work_folder = project.Wenlow.WorkFolder;
-    wenlow.project_name = project.Details.Name;
-    return WenlowProjectManager(folder).WriteProjectFile(wenlow);
-}
 
 // By ProgramType. Draymor's and Wenlow's summary entries end in a blank
 // before the line breaks, as users have always seen them.
 constexpr Companion Companions[] = {
-    {ptTessaly, "\n\n", &ProjectManager::TessalyFilePath, &ProgramFolders::Tessaly, WriteTessaly},
-    {ptOrvello, "\n\n", &ProjectManager::OrvelloFilePath, &ProgramFolders::Orvello, WriteOrvello},
-    {ptLumbra, "\n\n", &ProjectManager::LumbraFilePath, &ProgramFolders::Lumbra, WriteLumbra},
-    {ptKestrin, "\n\n", &ProjectManager::KestrinFilePath, &ProgramFolders::Kestrin, WriteKestrin},
-    {ptDraymor, " \n\n", &ProjectManager::DraymorFilePath, &ProgramFolders::Draymor, WriteDraymor},
-    {ptWenlow, " \n\n", &ProjectManager::WenlowFilePath, &ProgramFolders::Wenlow, WriteWenlow},
+    {ptTessaly, "\n\n", &ProjectManager::TessalyFilePath, &ProgramFolders::Tessaly, WriteTessalyProjectFile},
+    {ptOrvello, "\n\n", &ProjectManager::OrvelloFilePath, &ProgramFolders::Orvello, WriteOrvelloProjectFile},
+    {ptLumbra, "\n\n", &ProjectManager::LumbraFilePath, &ProgramFolders::Lumbra, WriteLumbraProjectFile},
+    {ptKestrin, "\n\n", &ProjectManager::KestrinFilePath, &ProgramFolders::Kestrin, WriteKestrinProjectFile},
+    {ptDraymor, " \n\n", &ProjectManager::DraymorFilePath, &ProgramFolders::Draymor, WriteDraymorProjectFile},
+    {ptWenlow, " \n\n", &ProjectManager::WenlowFilePath, &ProgramFolders::Wenlow, WriteWenlowProjectFile},
 };
 
 static_assert(
@@ -261,7 +213,7 @@ std::optional<std::string> RewrittenCopy(const ProjectManager& manager, const Co
         reason = placed.reason;
         return std::nullopt;
     }
-    if (const WriteResult written = companion.write(project, scratch.Created().path, copy); !written) {
+    if (const WriteResult written = companion.write(project, {scratch.Created().path, copy}); !written) {
         reason = written.reason;
         return std::nullopt;
     }
@@ -353,7 +305,7 @@ ProgramOutcome ProjectManager::Generate(int32_t type, const ProjectParms& projec
     const std::optional<WriteResult> kept = ConfirmOverwrite(name, path, details);
     if (!kept) return {name, companion.ending, "", {}};
     if (!*kept) return {name, companion.ending, path, *kept};
-    return {name, companion.ending, path, companion.write(project, folder, path)};
+    return {name, companion.ending, path, companion.write(project, {folder, path})};
 }
 
 GenerationResult ProjectManager::CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const {

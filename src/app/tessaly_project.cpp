@@ -111,4 +111,18 @@ WriteResult TessalyProject::WriteProjectFile() {
     return WriteResult::Saved(store.Save());
 }
 
+WriteResult WriteTessalyProjectFile(const ProjectParms& project, const ProjectFileTarget& target) {
+    TessalyProject tessaly(target.folder);
+    tessaly.Name = project.Details.Name;
+    tessaly.AcquisitionSystem = project.Details.Type;
+    tessaly.ImportPath = project.Tessaly.P2Folder;
+    tessaly.DataPath = project.Tessaly.DatabaseFolder;
+    tessaly.ExportPath = project.Tessaly.OutputFolder;
+    tessaly.ReportsPath = project.Tessaly.ReportsFolder;
+    tessaly.FBPath = project.Tessaly.AcousticOutputFolder;
+    tessaly.SPSV2LinenumCol = project.Tessaly.SPSLineNumStart;
+    tessaly.SPSV2LinenumLen = project.Tessaly.SPSLineNumLength;
+    return tessaly.WriteProjectFile();
+}
+
 }  // namespace App

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/project_file_target.h"
+#include "app/project_parms.h"
 #include "app/tessaly_definitions.h"
 #include "app/write_result.h"
 
@@ -27,5 +29,9 @@ public:
 private:
     std::string programFolder_;
 };
+
+// Generation's entry: the project's name, acquisition system, Tessaly folders
+// and SPS line-number columns in Tessaly's file under the target's folder.
+WriteResult WriteTessalyProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

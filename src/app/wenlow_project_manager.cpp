@@ -29,4 +29,13 @@ WriteResult WenlowProjectManager::WriteProjectFile(const wenlow_project_struct& 
     return WriteResult::Saved(store.Save());
 }
 
+WriteResult WriteWenlowProjectFile(const ProjectParms& project, const ProjectFileTarget& target) {
+    wenlow_project_struct wenlow;
+    wenlow.crs_code = project.Wenlow.CRSCode;
+    wenlow.station_file = project.Wenlow.StationFile;
+    wenlow.work_folder = project.Wenlow.WorkFolder;
+    wenlow.project_name = project.Details.Name;
+    return WenlowProjectManager(target.folder).WriteProjectFile(wenlow);
+}
+
 }  // namespace App

@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "app/project_file_target.h"
+#include "app/project_parms.h"
 #include "app/wenlow_definitions.h"
 #include "app/write_result.h"
 
@@ -31,5 +33,9 @@ public:
 private:
     std::string programFolder_;
 };
+
+// Generation's entry: the project's name, station file, work folder and CRS
+// in Wenlow's file under the target's folder.
+WriteResult WriteWenlowProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

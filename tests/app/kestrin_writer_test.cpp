@@ -41,7 +41,7 @@ std::string SectionText(const std::string& file, const std::string& section) {
 
 TEST(KestrinWriter, NewFileHoldsEverySectionWithKestrinDefaults) {
     Testing::Sandbox sandbox;
-    EXPECT_TRUE(KestrinProjectFile::WriteProjectFile(ProjectPath, NorthProject()));
+    EXPECT_TRUE(WriteKestrinProjectFile(NorthProject(), {"", ProjectPath}));
     Testing::ExpectMatchesGolden(sandbox.ReadFile(ProjectPath), "app/golden/kestrin/new_project.ini");
 }
 
@@ -53,7 +53,7 @@ TEST(KestrinWriter, OlderFileIsUpdatedInPlaceWithItsQcSectionRebuilt) {
     project.Kestrin.SourceFolder = "C:\\Data\\S";
     project.Kestrin.ScanReportFile = "C:\\Data\\Reports\\scan.txt";
 
-    EXPECT_TRUE(KestrinProjectFile::WriteProjectFile(ProjectPath, project));
+    EXPECT_TRUE(WriteKestrinProjectFile(project, {"", ProjectPath}));
 
     const std::string file = sandbox.ReadFile(ProjectPath);
     Testing::ExpectMatchesGolden(file, "app/golden/kestrin/update_expected.ini");
@@ -64,7 +64,7 @@ TEST(KestrinWriter, OlderFileIsUpdatedInPlaceWithItsQcSectionRebuilt) {
 
 TEST(KestrinWriter, WrittenFileReadsBackAsWritten) {
     Testing::Sandbox sandbox;
-    ASSERT_TRUE(KestrinProjectFile::WriteProjectFile(ProjectPath, NorthProject()));
+    ASSERT_TRUE(WriteKestrinProjectFile(NorthProject(), {"", ProjectPath}));
     App::IniSettings store(ProjectPath);
 
     struct TextKey {
@@ -115,7 +115,7 @@ TEST(KestrinWriter, WrittenFileReadsBackAsWritten) {
 
 TEST(KestrinWriter, EmptyProjectFieldsAreWrittenAsEmptyValues) {
     Testing::Sandbox sandbox;
-    ASSERT_TRUE(KestrinProjectFile::WriteProjectFile(ProjectPath, App::ProjectParms{}));
+    ASSERT_TRUE(WriteKestrinProjectFile(App::ProjectParms{}, {"", ProjectPath}));
     const std::string file = sandbox.ReadFile(ProjectPath);
     EXPECT_EQ(SectionText(file, "PROJECT"), "NAME=default\nDIR=\n");
     EXPECT_NE(file.find("\r\nS_Folder=\r\nR_Folder=\r\nX_Folder=\r\nA_Folder=\r\n"), std::string::npos);
@@ -141,7 +141,7 @@ TEST(KestrinWriter, QcGroupsAreWrittenAsNumberedStringLists) {
 
 TEST(KestrinWriter, StoreThatCannotBeOpenedWritesNothing) {
     Testing::Sandbox sandbox;
-    const WriteResult result = KestrinProjectFile::WriteProjectFile("Q:\\Kestrin\\Project\\North 3D.prj", NorthProject());
+    const WriteResult result = WriteKestrinProjectFile(NorthProject(), {"", "Q:\\Kestrin\\Project\\North 3D.prj"});
     EXPECT_EQ(result.status, WriteResult::Status::NotWritten);
     EXPECT_FALSE(result.reason.empty());
     EXPECT_TRUE(std::filesystem::is_empty(sandbox.Drive('D')));

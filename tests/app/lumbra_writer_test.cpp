@@ -115,9 +115,9 @@ TEST_F(LumbraWriter, EmptyProjectFoldersAreWrittenAsEmptyValues) {
     }
 }
 
-TEST_F(LumbraWriter, WithoutAScreenTheRegisteredPrimaryScreenSizesTheWindows) {
+TEST_F(LumbraWriter, GenerationsEntrySizesTheWindowsForTheRegisteredPrimaryScreen) {
     Platform::SetPrimaryScreen({2560, 1440, {0, 40, 2560, 1400}});
-    LumbraProjectManager::WriteProjectFile(ProjectFile, SurveyProject());
+    WriteLumbraProjectFile(SurveyProject(), {"", ProjectFile});
     Platform::ForgetPrimaryScreen();
 
     App::IniSettings store(ProjectFile);
@@ -177,7 +177,7 @@ TEST_F(LumbraWriter, StoreThatCannotBeOpenedWritesNothing) {
     const auto before = FilesUnder(sandboxRoot);
 
     const WriteResult result =
-        LumbraProjectManager::WriteProjectFile("Q:\\Quillfen\\Lumbra\\Project\\North Sea 3D.lumx", SurveyProject());
+        WriteLumbraProjectFile(SurveyProject(), {"", "Q:\\Quillfen\\Lumbra\\Project\\North Sea 3D.lumx"});
 
     EXPECT_EQ(WriteResult::Status::NotWritten, result.status);
     EXPECT_FALSE(result.reason.empty());

@@ -68,9 +68,10 @@ TEST(ProjectFields, EachFieldSetsOnlyItself) {
             field.set(project, changed);
             EXPECT_EQ(field.get(project), changed);
             for (const App::ProjectPageFields& other : App::ProjectPages())
-                for (const App::ProjectField& untouched : other.fields)
-                    if (&untouched != &field)
-                        EXPECT_EQ(untouched.get(project), untouched.get(App::ProjectParms{})) << untouched.name;
+                for (const App::ProjectField& untouched : other.fields) {
+                    if (&untouched == &field) continue;
+                    EXPECT_EQ(untouched.get(project), untouched.get(App::ProjectParms{})) << untouched.name;
+                }
         }
 }
 

@@ -48,9 +48,10 @@ struct PreviousFile {
     std::string path;  // the project file; its copy is path + "._bak"
 };
 
-// name made usable as a Windows file name: a reserved device name ("CON",
-// "COM1", ... compared without regard to case) becomes "_" + name + "_", and
-// each of \ / : * ? " < > | becomes "_". Blanks, dots and "" pass unchanged.
+// A project name turned into a name Windows accepts for a file, so that any
+// name a user types can be saved: device names (CON, COM1, ..., any case) are
+// wrapped in "_", and each of \ / : * ? " < > | is replaced by "_". Blanks,
+// dots and the empty name are left as they are.
 std::string MakeValidFileName(const std::string& name);
 
 class ProjectManager {
@@ -71,11 +72,11 @@ public:
     // the reason and leaves project untouched.
     Platform::FileResult LoadProject(const std::string& path, ProjectParms& project) const;
 
-    // "Create Project Files": writes the project file of every ticked companion
-    // program (asking before an existing file is overwritten and keeping its
-    // copy as "._bak"), creates the project's data folders, and tells the user
-    // in one message which files were written and which could not be. A
-    // backup copy that fails stops it at once: an error box names the file.
+    // The "Create Project Files" command, start to finish: a file for each
+    // ticked program (with a question and a "._bak" copy where one would be
+    // replaced), then the data folders, then one summary for the user. A copy
+    // that cannot be made ends the run there, with an error box naming it,
+    // since overwriting without the copy could lose the user's file.
     GenerationResult CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const;
 
     // Where each companion program keeps this project's file, under the
@@ -106,14 +107,14 @@ public:
     void CreateFolderTree(const ProjectParms& project) const;
 
 private:
-    // Asks before an existing file is overwritten, with details (the changes)
-    // to show on request, and, on Yes, keeps it as path + "._bak". Nothing when
-    // the user declines; BackupFailed, with the message for the user, when the
-    // copy cannot be made; else Written.
+    // The user's say over replacing a file that is there: a question that can
+    // show the changes, and on Yes a copy at path + "._bak". Nothing when the
+    // user says No; BackupFailed (its reason ready for the user) when the copy
+    // fails; else Written.
     std::optional<WriteResult> ConfirmOverwrite(const std::string& programName, const std::string& path,
                                                 const std::string& details) const;
-    // The program of that type's generation, which must be ticked: the path
-    // written (or attempted), empty when the user declined to overwrite.
+    // One ticked program's file: its path (empty when the user kept the old
+    // file) and how writing it went.
     ProgramOutcome Generate(int32_t type, const ProjectParms& project, const std::string& folder) const;
     ProgramPreview PreviewFile(int32_t type, const ProjectParms& project, const std::string& folder) const;
     // Calls CreateFolder for each data folder in creation order; a false

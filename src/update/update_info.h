@@ -18,13 +18,12 @@
 //   Lines_2=Version: 1.26
 //   Lines_3=Kestrin colour keys kept.
 //
-// The What's New lines list the versions newest first, each under a line that
-// begins with "Version: " and the version; the list ends early at its first
-// missing line. Lines lose their leading and
-// trailing blanks, as every INI value does. Only the setup program's file name
-// (the address's last part: letters, digits, ".", "_", "-") names the
-// downloaded file; it should contain "setup", since only such files move the
-// update window's progress bar.
+// The What's New lines are a change log, newest version on top (see
+// whats_new.h for how it is cut); reading stops at the first numbered line
+// that is missing, and like any INI value each line loses its outer blanks.
+// The download is saved under the last part of SetupAddress only, limited to
+// letters, digits, ".", "_" and "-", so that the server cannot choose where
+// it lands; a name with "setup" in it lets the update window show progress.
 
 #include <cstdint>
 #include <optional>

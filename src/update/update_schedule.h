@@ -1,7 +1,9 @@
 #pragma once
-// When a scheduled update check is due. Frequencies are the Options dialog's
-// indexes: 0 "Always", 1 "Every Day", 2 "Every Week", 3 "Every Month",
-// 4 "Never"; any other value never checks.
+// Whether the check at start-up should ask the server this time. The
+// frequency is the index of the choice in the Options dialog's list (0 at
+// every start, 1 daily, 2 weekly, 3 monthly, 4 never); a value outside it
+// never checks, so a damaged settings file cannot make Corvane call the
+// server at each start.
 
 #include <cstdint>
 

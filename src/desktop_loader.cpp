@@ -4,20 +4,17 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <string>
 #include <system_error>
+
+#include "platform/posix/home_folder.h"
 
 namespace {
 
 using DesktopEntry = int (*)(int, char**);
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-std::filesystem::path DesktopLibrary() {
-    const std::filesystem::path folder = ExecutableFolder();
+// folder is the executable's; the library is never looked for on the
+// system's search path, which could hold another program's file of that name.
+std::filesystem::path DesktopLibrary(const std::filesystem::path& folder) {
     const std::filesystem::path beside = folder / CORVANE_DESKTOP_LIBRARY_NAME;
     std::error_code error;
     if (std::filesystem::exists(beside, error)) return beside;
@@ -27,7 +24,12 @@ std::filesystem::path DesktopLibrary() {
 }  // namespace
 
 int RunDesktopFromLibrary(int argc, char** argv) {
-    const std::filesystem::path library = DesktopLibrary();
+    const std::filesystem::path executable = Platform::Posix::RunningExecutable();
+    if (executable.empty()) {
+        std::fputs("Corvane's desktop program could not be loaded: the executable's folder is unknown.\n", stderr);
+        return 1;
+    }
+    const std::filesystem::path library = DesktopLibrary(executable.parent_path());
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "Corvane's desktop program could not be loaded: %s\n", dlerror());

@@ -1,10 +1,13 @@
 #pragma once
-// Where Corvane keeps its own files on POSIX hosts when no CORVANE_HOME names
-// the folder.
+// Where Corvane's executable is and where it keeps its own files on POSIX
+// hosts when no CORVANE_HOME names the folder.
 
 #include <filesystem>
 
 namespace Platform::Posix {
+
+// The host file of the running executable; empty when the host cannot say.
+std::filesystem::path RunningExecutable();
 
 // executableFolder when the user may write there (a portable or build-tree
 // copy); otherwise the user's data folder, $XDG_DATA_HOME/Quillfen/Corvane or

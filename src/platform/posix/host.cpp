@@ -27,16 +27,11 @@ bool UserMayWrite(const fs::path& folder) {
     return (status.st_mode & bit) != 0;
 }
 
-fs::path RunningExecutable() {
-    std::error_code error;
-    return fs::read_symlink("/proc/self/exe", error);
-}
-
 // The host folder the program's files live in, when CORVANE_HOME names none
 // or names it as a host folder; empty for a Windows path.
 fs::path HostHomeFolder(const std::string& home) {
     std::error_code error;
-    if (home.empty()) return Posix::HomeFolderFor(RunningExecutable().parent_path());
+    if (home.empty()) return Posix::HomeFolderFor(Posix::RunningExecutable().parent_path());
     if (IsWindowsPath(home)) return {};
     return fs::absolute(home, error);
 }
@@ -44,6 +39,11 @@ fs::path HostHomeFolder(const std::string& home) {
 }  // namespace
 
 namespace Posix {
+
+fs::path RunningExecutable() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error);
+}
 
 fs::path HomeFolderFor(const fs::path& executableFolder) {
     if (UserMayWrite(executableFolder)) return executableFolder;
@@ -58,7 +58,7 @@ fs::path HomeFolderFor(const fs::path& executableFolder) {
 
 std::string ExecutablePath() {
     const std::string home = EnvironmentVariable("CORVANE_HOME");
-    const std::string name = RunningExecutable().filename().string();
+    const std::string name = Posix::RunningExecutable().filename().string();
     if (IsWindowsPath(home)) return ExcludeTrailingBackslash(AbsolutePath(home)) + "\\" + name;
     return ExcludeTrailingBackslash(FromHostPath(HostHomeFolder(home))) + "\\" + name;
 }

@@ -59,6 +59,11 @@ win64_qt_options=(
   # Only what Corvane uses.
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
+  # The windows platform plugin draws; its Direct2D twin is a second copy of it.
+  -DFEATURE_direct2d=OFF
+  # The icons are PNG (built in) and ICO; no JPEG or GIF is ever read. No
+  # TUIO touch input over the network.
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tuiotouch=OFF
   # TLS through Windows' own Schannel; libcrypto is linked by Corvane directly.
   -DFEATURE_openssl=OFF -DFEATURE_schannel=ON
   # Qt's own copies of its third-party libraries: Debian has none for mingw.
@@ -91,13 +96,31 @@ win64_wintab_shim() {
 SHIM
 }
 
+# The cache folder of Qt for Windows built with today's options for the host's
+# Qt version, complete or not.
+win64_qt_prefix() {
+  local version
+  version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+  echo "$win64_cache/qt-$version-$(win64_key "${win64_qt_options[*]}" "$(cat "$win64_toolchain")")"
+}
+
+# The lookups print a finished build's folder, or nothing, and succeed either
+# way: an empty, missing or half-built cache is the normal first run.
+win64_cached_qt() {
+  local prefix
+  prefix=$(win64_qt_prefix)
+  if [ -f "$prefix/.complete" ]; then echo "$prefix"; fi
+}
+
 win64_qt() {
   install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
     libwine-dev dpkg-dev perl ninja-build cmake
-  local version
+  local cached
+  cached=$(win64_cached_qt)
+  if [ -n "$cached" ]; then echo "$cached"; return; fi
+  local version prefix
   version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-  local prefix=$win64_cache/qt-$version-$(win64_key "${win64_qt_options[*]}" "$(cat "$win64_toolchain")")
-  if [ -f "$prefix/.complete" ]; then echo "$prefix"; return; fi
+  prefix=$(win64_qt_prefix)
   win64_enable_sources
   local work=$win64_cache/build-qt
   win64_log "Qt $version: fetching Debian's source"
@@ -125,14 +148,22 @@ win64_qt() {
 
 win64_crypto_options="mingw64 no-shared no-tests no-module no-engine no-dso --cross-compile-prefix=x86_64-w64-mingw32-"
 
+# The newest finished libcrypto built with today's options (its version is
+# whatever Debian's archive served when it was built).
+win64_cached_libcrypto() {
+  local found=() candidate
+  mapfile -t found < <({ compgen -G "$win64_cache/openssl-*-$(win64_key "$win64_crypto_options")" || true; } | sort -rV)
+  for candidate in "${found[@]}"; do
+    if [ -f "$candidate/.complete" ]; then echo "$candidate"; return; fi
+  done
+}
+
 win64_libcrypto() {
   install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl make
-  local version
-  version=$(dpkg-query -W -f='${Version}' libssl-dev 2>/dev/null || true)
-  local work=$win64_cache/build-openssl
-  local existing
-  existing=$(ls -d "$win64_cache"/openssl-*-"$(win64_key "$win64_crypto_options")" 2>/dev/null | sort -V | tail -n 1)
-  if [ -n "$existing" ] && [ -f "$existing/.complete" ]; then echo "$existing"; return; fi
+  local cached
+  cached=$(win64_cached_libcrypto)
+  if [ -n "$cached" ]; then echo "$cached"; return; fi
+  local version work=$win64_cache/build-openssl
   win64_enable_sources
   win64_log "libcrypto: fetching Debian's source"
   rm -rf "$work"; mkdir -p "$work"

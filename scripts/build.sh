@@ -4,10 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
-jobs=$(nproc)
 
 packages=(ccache cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev
-          qt6-base-dev libgl-dev libxcb1-dev xvfb xauth libssl-dev openssl python3)
+          qt6-base-dev libgl-dev libxcb1-dev xvfb xauth libssl-dev openssl python3 shellcheck)
 
 source scripts/lib.sh
 
@@ -15,36 +14,39 @@ source scripts/lib.sh
 # clone is in: a second run compiles only what changed.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
 
-configure_and_build() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+# The program, its tools and the benchmark programs; the tests build once,
+# under the sanitizers (scripts/test.d/10-sanitizers.sh).
+build_program() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF >/dev/null
+  cmake --build build -j "$(corvane_jobs)"
 }
 
-run_tests() {
-  local dir=$1
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+# Runs one step of the test command and says how long it took.
+timed_step() {
+  local name=$1 started=$SECONDS; shift
+  echo "== step: $name" >&2
+  "$@"
+  echo "== step: $name: $((SECONDS - started)) s" >&2
 }
 
 install_missing "${packages[@]}"
 
 case "$mode" in
   run)
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    build_program
     shift || true
     exec ./build/src/corvane "$@"
     ;;
   test)
-    # The one slow step first, with its progress, while nothing else is built:
-    # Qt and libcrypto for Windows, once per machine (scripts/win64/deps.sh).
-    source scripts/win64/deps.sh
-    win64_qt >/dev/null
-    win64_libcrypto >/dev/null
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
-    run_tests build
+    # Linux first, so a failure shows within minutes; the Windows leg, whose
+    # first run cross-builds Qt for Windows, comes last.
+    started=$SECONDS
+    timed_step "scripts and dependency lookups" bash scripts/check_scripts.sh
+    timed_step "program (Release)" build_program
     for script in scripts/test.d/*.sh; do
-      [ -e "$script" ] && bash "$script"
+      timed_step "$(basename "$script" .sh)" bash "$script"
     done
+    echo "== test command passed in $((SECONDS - started)) s" >&2
     ;;
   setup)
     # The setup program for 64-bit Windows: build-win64/Corvane-<version>-setup.exe.
@@ -53,7 +55,7 @@ case "$mode" in
     source scripts/win64/deps.sh
     source scripts/win64/setup.sh
     win64_configure build-win64 "$@"
-    cmake --build build-win64 -j "$jobs" --target corvane corvane-cli
+    cmake --build build-win64 -j "$(corvane_jobs)" --target corvane corvane-cli
     win64_stage build-win64 build-win64/stage
     setup_program=build-win64/Corvane-$(win64_version build-win64)-setup.exe
     win64_setup_program build-win64/stage "$(win64_version build-win64)" "$setup_program"

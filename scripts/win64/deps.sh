@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Qt and libcrypto for 64-bit Windows, cross-built from Debian's own source
 # packages, for the Windows leg and the setup program. Debian packages neither
 # for mingw-w64. Each result is installed once into a cache folder outside the
@@ -137,7 +138,7 @@ win64_qt() {
     -DCMAKE_INSTALL_PREFIX="$prefix" "-DCMAKE_CXX_FLAGS=-I$work/wintab" "${win64_qt_options[@]}" \
     >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log" >&2; return 1; }
   win64_log "Qt $version: building (about 45 minutes on two cores, done once per machine)"
-  cmake --build "$work/build" -j "$(nproc)" 2>&1 | win64_progress Qt
+  cmake --build "$work/build" -j "$(corvane_jobs)" 2>&1 | win64_progress Qt
   [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   cmake --install "$work/build" >/dev/null
   touch "$prefix/.complete"
@@ -168,11 +169,12 @@ win64_libcrypto() {
   win64_log "libcrypto: fetching Debian's source"
   rm -rf "$work"; mkdir -p "$work"
   version=$(win64_fetch_source openssl "$work/openssl")
-  local prefix=$win64_cache/openssl-$version-$(win64_key "$win64_crypto_options")
+  local prefix
+  prefix=$win64_cache/openssl-$version-$(win64_key "$win64_crypto_options")
   win64_log "libcrypto $version: building (a few minutes)"
   # shellcheck disable=SC2086 # the options are words
   (cd "$work/openssl" && ./Configure $win64_crypto_options --prefix="$prefix" --libdir=lib >"$work/configure.log" 2>&1 &&
-     make -j "$(nproc)" build_libs >"$work/build.log" 2>&1 &&
+     make -j "$(corvane_jobs)" build_libs >"$work/build.log" 2>&1 &&
      make install_dev >/dev/null 2>&1) || { tail -40 "$work"/*.log >&2; return 1; }
   touch "$prefix/.complete"
   rm -rf "$work"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Windows desktop program under Wine as a person meets it: an X server
 # (Xvfb on one of the displays :91 to :95) with a window manager (openbox),
 # windows found by their exact title in the window manager's list, keys and

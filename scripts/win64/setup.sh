@@ -1,6 +1,8 @@
+# shellcheck shell=bash
 # Corvane for 64-bit Windows: the cross-build with the cached Qt and libcrypto
 # (deps.sh), the folder the setup program installs, and the setup program.
 # Needs scripts/lib.sh and scripts/win64/deps.sh sourced first.
+# shellcheck disable=SC2154 # win64_toolchain is deps.sh's
 
 win64_objdump=x86_64-w64-mingw32-objdump
 

@@ -30,6 +30,7 @@ fail() {
   exit 1
 }
 installed_version() { wine "$installed/corvane-cli.exe" --version </dev/null | tr -d '\r'; }
+# shellcheck disable=SC1003 # a backslash, not an escaped quote
 windows_path() { echo "Z:$1" | tr / '\\'; }
 
 # The maker's server. It sends the CA's certificate after its own: Wine

@@ -8,10 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
-jobs=$(nproc)
-build=build-win64
+build="build-win64"
 
 source scripts/lib.sh
+jobs=$(corvane_jobs)
 source scripts/win64/deps.sh
 source scripts/win64/setup.sh
 
@@ -27,7 +27,7 @@ win64_libcrypto >/dev/null
 # the test command built, else a command-line build of their own.
 linux_build=build
 if [ ! -x "$linux_build/src/corvane" ] || [ ! -x "$linux_build/tools/corvane-sign-update" ]; then
-  linux_build=build-wine-linux
+  linux_build="build-wine-linux"
   cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_DESKTOP=OFF -DCORVANE_TESTS=OFF \
     -DCORVANE_BENCHMARKS=OFF >/dev/null
   cmake --build "$linux_build" -j "$jobs" --target corvane corvane-sign-update
@@ -37,7 +37,13 @@ sign_tool=$linux_build/tools/corvane-sign-update
 
 step "cross-build"
 # The tests read their golden files through Wine's drive Z:, which is the host's "/".
-win64_configure "$build" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests"
+# The update steps below build other versions in the same folder; a run that
+# stopped before it was set back starts from the plain build again.
+win64_plain_configure() {
+  win64_configure "$build" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests" \
+    -UCORVANE_VERSION -DCORVANE_UPDATE_KEYS=
+}
+win64_plain_configure
 cmake --build "$build" -j "$jobs"
 
 step "Wine prefix"
@@ -137,16 +143,20 @@ step "update to a newer version"
 # the program alone, so that only the key and the version files compile.
 "$sign_tool" make-key --private "$keys/maker.pem" --public "$keys/public.txt" >/dev/null
 next_version=$(echo "$version" | awk -F. '{ printf "%d.%02d", $1, $2 + 1 }')
-# Builds the program of version $2 that trusts the test key in folder $1 and its setup program.
+# Builds the program of version $2 that trusts the test key, and its setup
+# program in folder $1. They reuse the tested build: only the units that state
+# the version and the keys compile again.
 keyed_setup() {
   local dir=$1 version=$2
-  win64_configure "$dir" -DCORVANE_TESTS=OFF -DCORVANE_VERSION="$version" -DCORVANE_UPDATE_KEYS="$keys/public.txt"
-  cmake --build "$dir" -j "$jobs" --target corvane corvane-cli >/dev/null
-  win64_stage "$dir" "$dir/stage"
+  win64_configure "$build" -DCORVANE_VERSION="$version" -DCORVANE_UPDATE_KEYS="$keys/public.txt"
+  cmake --build "$build" -j "$jobs" --target corvane corvane-cli >/dev/null
+  win64_stage "$build" "$dir/stage"
   win64_setup_program "$dir/stage" "$version" "$dir/Corvane-$version-setup.exe" zlib
 }
 keyed_setup "$build-keyed" "$version"
 keyed_setup "$build-next" "$next_version"
+# The run's key is gone when it ends: the folder goes back to the plain build.
+win64_plain_configure
 wine "$build-keyed/Corvane-$version-setup.exe" /S
 bash scripts/win64/update_e2e.sh "$installed_host" "$version" "$build-next/Corvane-$next_version-setup.exe" \
   "$next_version" "$keys/maker.pem" "$sign_tool"
@@ -156,10 +166,12 @@ step "uninstall"
 env -u CORVANE_HOME wine "$cli" set 'Name=Kept North' </dev/null >/dev/null
 # _?= keeps the uninstaller in place and makes the call wait for it.
 wine "$installed_host/uninstall.exe" /S "_?=$installed"
-[ ! -e "$installed_host/corvane.exe" ] && [ ! -e "$installed_host/Qt6Core.dll" ] ||
-  { echo "the uninstaller left the program's files" >&2; exit 1; }
-[ -f "$installed_host/corvane.ini" ] && [ -n "$(ls "$installed_host/Project"/*.prj)" ] ||
-  { echo "the uninstaller removed the user's settings or projects" >&2; exit 1; }
+if [ -e "$installed_host/corvane.exe" ] || [ -e "$installed_host/Qt6Core.dll" ]; then
+  echo "the uninstaller left the program's files" >&2; exit 1
+fi
+if [ ! -f "$installed_host/corvane.ini" ] || [ -z "$(ls "$installed_host/Project"/*.prj)" ]; then
+  echo "the uninstaller removed the user's settings or projects" >&2; exit 1
+fi
 ! wine reg query 'HKLM\Software\Quillfen\Corvane' >/dev/null 2>&1 ||
   { echo "the uninstaller left the installed path in the registry" >&2; exit 1; }
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The first, fast step of the test command: shellcheck over every script, and
+# each cached-dependency lookup of the Windows leg run against the cache states
+# a first run meets (no cache folder, an empty one, a build that stopped
+# half-way) and a finished build, without building anything.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+install_missing shellcheck qt6-base-dev
+
+mapfile -t scripts < <(find scripts .ci -type f \( -name '*.sh' -o -path .ci/run \) | sort)
+shellcheck -x -P SCRIPTDIR -P scripts -P scripts/win64 "${scripts[@]}"
+
+failures=0
+fail() { echo "dependency lookup: $*" >&2; failures=$((failures + 1)); }
+
+# Runs one dependency function in a fresh shell, as the test command does,
+# against the cache folder $2. Anything it would build stops at the first
+# build step with status 42, so "42" means "the lookup found nothing and went
+# on to build", which is right for every state but a finished build.
+lookup() {
+  CORVANE_CACHE=$2 bash -c 'set -euo pipefail; source scripts/lib.sh; source scripts/win64/deps.sh
+    install_missing() { :; }
+    win64_enable_sources() { exit 42; }
+    "$1"' lookup "$1"
+}
+
+# Makes the folder that a build of $1 installs into, finished or not; prints it.
+fake_build() {
+  local prefix
+  prefix=$(CORVANE_CACHE=$2 bash -c 'set -euo pipefail; source scripts/lib.sh; source scripts/win64/deps.sh
+    case $1 in
+      win64_qt) win64_qt_prefix ;;
+      win64_libcrypto) echo "$win64_cache/openssl-3.0.0-$(win64_key "$win64_crypto_options")" ;;
+    esac' fake_build "$1")
+  mkdir -p "$prefix"
+  if [ "$3" = finished ]; then touch "$prefix/.complete"; fi
+  echo "$prefix"
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for function in win64_qt win64_libcrypto; do
+  for state in missing empty half-built finished; do
+    cache=$scratch/$function-$state
+    expected=""
+    case $state in
+      missing) ;;
+      empty) mkdir -p "$cache" ;;
+      half-built) fake_build "$function" "$cache" half >/dev/null ;;
+      finished) expected=$(fake_build "$function" "$cache" finished) ;;
+    esac
+    status=0
+    printed=$(lookup "$function" "$cache" 2>"$scratch/stderr") || status=$?
+    if [ -n "$expected" ]; then
+      if [ "$status" -ne 0 ] || [ "$printed" != "$expected" ]; then
+        fail "$function with the cache $state gave status $status and '$printed', not $expected"
+      fi
+    elif [ "$status" -ne 42 ]; then
+      fail "$function with the cache $state stopped with status $status before building: $(cat "$scratch/stderr")"
+    fi
+  done
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "scripts: shellcheck clean; the Windows dependency lookups work on a missing, empty, half-built and finished cache"

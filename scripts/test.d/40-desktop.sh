@@ -13,11 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 binary=$(realpath "${CORVANE_BINARY:-build/src/corvane}")
-placement_test=$(realpath "${CORVANE_PLACEMENT_TEST:-build/tests/gui_qt_main_form_settings_test}")
+placement_test=$(realpath "${CORVANE_PLACEMENT_TEST:-build-asan/tests/gui_qt_main_form_settings_test}")
 screenshot=$(realpath -m "${CORVANE_SCREENSHOT:-build/desktop-smoke/main-window.png}")
 
 packages=(xvfb xauth x11-utils xdotool imagemagick openbox)
 source scripts/lib.sh
+# The placement test comes from the sanitizer build; the X libraries keep
+# caches for the life of the process, which the leak check would report.
+export ASAN_OPTIONS=detect_leaks=0
 install_missing "${packages[@]}"
 
 sandbox=$(mktemp -d)

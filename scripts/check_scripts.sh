@@ -59,6 +59,10 @@ for function in win64_qt win64_libcrypto; do
     elif [ "$status" -ne 42 ]; then
       fail "$function with the cache $state stopped with status $status before building: $(cat "$scratch/stderr")"
     fi
+    # A lookup is quiet: an error line from it would send a user hunting.
+    if [ -s "$scratch/stderr" ]; then
+      fail "$function with the cache $state printed: $(cat "$scratch/stderr")"
+    fi
   done
 done
 [ "$failures" -eq 0 ] || exit 1

@@ -60,8 +60,6 @@ win64_qt_options=(
   # Only what Corvane uses.
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
-  # The windows platform plugin draws; its Direct2D twin is a second copy of it.
-  -DFEATURE_direct2d=OFF
   # The icons are PNG (built in) and ICO; no JPEG or GIF is ever read. No
   # TUIO touch input over the network.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tuiotouch=OFF

@@ -312,6 +312,8 @@ TEST_F(IniSettingsTest, EncodingFollowsTheByteOrderMarkOrTheCodePage) {
         {
             IniSettings store(path);
             EXPECT_EQ(store.ReadString("S", "K", ""), "\xC3\xA9");
+            store.DeleteKey("S", "K");
+            store.WriteString("S", "K", "\xC3\xA9");
         }
         EXPECT_EQ(sandbox.ReadFile(path), c.saved);
     }
@@ -394,12 +396,16 @@ TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     store.WriteString("S", "K", "new");
 }
 
-TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveFailsTheSave) {
+TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveIsMadeAgainOrFailsTheSave) {
     IniSettings store(path);
     store.WriteString("S", "K", "v");
+    ASSERT_TRUE(store.Save());
     std::filesystem::remove_all(sandbox.Host("C:\\Data"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(sandbox.ReadFile(path), "[S]\r\nK=v\r\n\r\n");
+    std::filesystem::remove_all(sandbox.Host("C:\\Data"));
+    sandbox.WriteFile("C:\\Data", "a file in the way");
     EXPECT_FALSE(store.Save());
-    EXPECT_FALSE(sandbox.Exists(path));
 }
 
 TEST_F(IniSettingsTest, RepeatedKeysAndLinesWithoutEqualsSurviveUpdatesInPlace) {

@@ -25,7 +25,7 @@ ReadFile Read(std::string_view bytes) {
     std::string lastSection;
     std::vector<std::string>* lines = nullptr;
     file.document =
-        IniDocument::Parse(DecodeIniFile(bytes).text, [&](const std::string& section, std::string_view line) {
+        IniDocument::Parse(DecodeIniFile(std::string(bytes)).text, [&](const std::string& section, std::string_view line) {
             // Lines come section by section: the name is folded once per run of lines.
             if (!lines || section != lastSection) {
                 lastSection = section;

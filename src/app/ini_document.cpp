@@ -18,12 +18,13 @@ std::string_view TrimRight(std::string_view text) {
 }
 
 std::string_view NextLine(std::string_view& text) {
-    std::size_t end = text.find_first_of("\r\n");
-    std::string_view line = text.substr(0, end);
-    if (end == std::string_view::npos) {
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    const std::string_view line = text.substr(0, end);
+    if (end == text.size()) {
         text = {};
     } else {
-        std::size_t skip = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
+        const std::size_t skip = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
         text.remove_prefix(end + skip);
     }
     return line;
@@ -44,17 +45,6 @@ std::uint32_t FoldedHash(std::string_view name) {
     for (char c : name) hash = (hash ^ static_cast<unsigned char>(FoldedChar(c))) * 16777619u;
     return hash;
 }
-
-// Where the text goes: counted first, so that the output is allocated once.
-struct Counter {
-    std::size_t size = 0;
-    void operator()(std::string_view text) { size += text.size(); }
-};
-
-struct Appender {
-    std::string& out;
-    void operator()(std::string_view text) const { out.append(text); }
-};
 
 }  // namespace
 
@@ -97,7 +87,9 @@ IniDocument IniDocument::Parse(std::string text, const ForeignLine& foreignLine)
             document.Append(section, {offset(raw), static_cast<std::uint32_t>(raw.size()) | Kept, NoEntry});
             continue;
         }
-        const std::uint32_t first = document.Lookup(section, TrimRight(line.substr(0, equals)));
+        const std::string_view key = TrimRight(line.substr(0, equals));
+        const std::uint32_t hash = FoldedHash(key);
+        const std::uint32_t first = document.Lookup(section, key, hash);
         if (first != NoEntry) {
             foreign(line);
             auto [latest, added] = document.repeats_.try_emplace(first, NoEntry);
@@ -108,7 +100,7 @@ IniDocument IniDocument::Parse(std::string text, const ForeignLine& foreignLine)
         }
         document.Append(section, {offset(line), static_cast<std::uint32_t>(line.size()),
                                   offset(line) + static_cast<std::uint32_t>(equals)});
-        document.Index(section, static_cast<std::uint32_t>(document.entries_.size() - 1));
+        document.Index(section, static_cast<std::uint32_t>(document.entries_.size() - 1), hash);
     }
     return document;
 }
@@ -121,31 +113,25 @@ void IniDocument::ForEachLive(const Section& section, Visit visit) const {
 }
 
 std::string IniDocument::Text() const {
-    const auto write = [this](auto& sink) {
-        for (const Section& section : sections_) {
-            if (section.erased) continue;
-            sink("[");
-            sink(section.name);
-            sink("]\r\n");
-            ForEachLive(section, [&](std::uint32_t index, const Entry& entry) {
-                if (entry.size & Kept) {
-                    sink(LineOf(index));
-                } else {
-                    sink(KeyOf(index));
-                    sink("=");
-                    sink(ValueOf(index));
-                }
-                sink("\r\n");
-            });
-            sink("\r\n");
-        }
-    };
-    Counter counter;
-    write(counter);
+    // Room for every line with a line end of two characters, and for the
+    // section lines: never less than is written, and room that is not
+    // written costs no memory.
+    std::size_t room = text_.size() + ownedBytes_ + 2 * entries_.size();
+    for (const Section& section : sections_) room += section.name.size() + 6;
     std::string text;
-    text.reserve(counter.size);
-    Appender appender{text};
-    write(appender);
+    text.reserve(room);
+    for (const Section& section : sections_) {
+        if (section.erased) continue;
+        text.append("[").append(section.name).append("]\r\n");
+        ForEachLive(section, [&](std::uint32_t index, const Entry& entry) {
+            if (entry.size & Kept || IsNormal(index))
+                text.append(LineOf(index));
+            else
+                text.append(KeyOf(index)).append("=").append(ValueOf(index));
+            text.append("\r\n");
+        });
+        text.append("\r\n");
+    }
     return text;
 }
 
@@ -161,10 +147,13 @@ void IniDocument::Put(std::string_view section, std::string_view key, std::strin
     Section& target = SectionNamed(section);
     const std::uint32_t existing = Lookup(target, key);
     if (existing != NoEntry && (entries_[existing].size & Owned)) {
-        owned_[entries_[existing].start].value = std::move(value);
+        std::string& stored = owned_[entries_[existing].start].value;
+        ownedBytes_ += value.size() - stored.size();
+        stored = std::move(value);
         return;
     }
     const std::string_view spelling = existing == NoEntry ? key : KeyOf(existing);
+    ownedBytes_ += spelling.size() + 1 + value.size();
     owned_.push_back({std::string(spelling), std::move(value)});
     const Entry entry{static_cast<std::uint32_t>(owned_.size() - 1), Owned, NoEntry};
     if (existing != NoEntry) {
@@ -172,7 +161,7 @@ void IniDocument::Put(std::string_view section, std::string_view key, std::strin
         return;
     }
     Append(target, entry);
-    Index(target, static_cast<std::uint32_t>(entries_.size() - 1));
+    Index(target, static_cast<std::uint32_t>(entries_.size() - 1), FoldedHash(key));
 }
 
 bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -229,6 +218,15 @@ void IniDocument::ForEachEntry(std::string_view section,
         });
 }
 
+// A loaded line without blanks around its "=" is written as it stands.
+bool IniDocument::IsNormal(std::uint32_t entry) const {
+    const Entry& found = entries_[entry];
+    if (found.size & Owned) return false;
+    const std::uint32_t end = found.start + (found.size & SizeMask);
+    return found.link > found.start && !IsBlankOrControl(text_[found.link - 1]) &&
+           (found.link + 1 == end || !IsBlankOrControl(text_[found.link + 1]));
+}
+
 std::string_view IniDocument::LineOf(std::uint32_t entry) const {
     const Entry& found = entries_[entry];
     return std::string_view(text_).substr(found.start, found.size & SizeMask);
@@ -267,9 +265,13 @@ IniDocument::Section& IniDocument::SectionNamed(std::string_view name) {
 }
 
 std::uint32_t IniDocument::Lookup(const Section& section, std::string_view key) const {
+    return Lookup(section, key, FoldedHash(key));
+}
+
+std::uint32_t IniDocument::Lookup(const Section& section, std::string_view key, std::uint32_t hash) const {
     if (section.slots.empty()) return NoEntry;
     const std::size_t mask = section.slots.size() - 1;
-    for (std::size_t slot = FoldedHash(key) & mask; section.slots[slot] != 0; slot = (slot + 1) & mask) {
+    for (std::size_t slot = hash & mask; section.slots[slot] != 0; slot = (slot + 1) & mask) {
         const std::uint32_t stored = section.slots[slot];
         if (stored != Tombstone && EqualFolded(KeyOf(stored - 1), key)) return stored - 1;
     }
@@ -278,7 +280,7 @@ std::uint32_t IniDocument::Lookup(const Section& section, std::string_view key) 
 
 // At most three quarters of the slots are taken, so that a search always
 // meets a free one; growing drops the tombstones.
-void IniDocument::Index(Section& section, std::uint32_t entry) {
+void IniDocument::Index(Section& section, std::uint32_t entry, std::uint32_t hash) {
     if ((section.filled + 1) * 4 > section.slots.size() * 3) {
         std::vector<std::uint32_t> live;
         for (std::uint32_t stored : section.slots)
@@ -295,7 +297,7 @@ void IniDocument::Index(Section& section, std::uint32_t entry) {
         }
     }
     const std::size_t mask = section.slots.size() - 1;
-    std::size_t slot = FoldedHash(KeyOf(entry)) & mask;
+    std::size_t slot = hash & mask;
     while (section.slots[slot] != 0) slot = (slot + 1) & mask;
     section.slots[slot] = entry + 1;
     ++section.filled;

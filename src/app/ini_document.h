@@ -94,6 +94,7 @@ private:
     std::string_view KeyOf(std::uint32_t entry) const;
     std::string_view ValueOf(std::uint32_t entry) const;
     std::string_view LineOf(std::uint32_t entry) const;
+    bool IsNormal(std::uint32_t entry) const;
     template <class Visit>
     void ForEachLive(const Section& section, Visit visit) const;
 
@@ -101,7 +102,9 @@ private:
     const Section* FindSection(std::string_view name) const;
     Section& SectionNamed(std::string_view name);
     std::uint32_t Lookup(const Section& section, std::string_view key) const;
-    void Index(Section& section, std::uint32_t entry);
+    std::uint32_t Lookup(const Section& section, std::string_view key, std::uint32_t hash) const;
+    // Adds entry, whose key has the given hash, to the section's index.
+    void Index(Section& section, std::uint32_t entry, std::uint32_t hash);
     void Append(Section& section, Entry entry);
 
     std::string text_;
@@ -111,7 +114,7 @@ private:
     std::unordered_map<std::string, std::uint32_t> sectionIndex_;  // by folded name
     // The first entry of a key that has repeats, and the latest of them.
     std::unordered_map<std::uint32_t, std::uint32_t> repeats_;
-    std::size_t ownedBytes_ = 0;  // what owned_ adds to the text, for Text's estimate
+    std::size_t ownedBytes_ = 0;  // the keys, "=" and values of owned_, for the room Text takes
 };
 
 }  // namespace App

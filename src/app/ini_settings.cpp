@@ -83,7 +83,7 @@ void IniSettings::Open() {
         lastError_ = reason;
         return;
     }
-    DecodedIniText decoded = DecodeIniFile(*bytes);
+    DecodedIniText decoded = DecodeIniFile(std::move(*bytes));
     bytes.reset();
     if (decoded.text.find('\0') != std::string::npos) {
         lastError_ = "The file is not a text file.";

@@ -1,5 +1,8 @@
 #include "platform/unicode.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Platform {
 namespace {
 
@@ -94,6 +97,20 @@ bool IsValidUtf8(std::string_view text) {
     bool malformed = false;
     for (std::size_t position = 0; position < text.size() && !malformed;) DecodeUtf8(text, position, &malformed);
     return !malformed;
+}
+
+// Eight bytes at a time: whole files go through here on every load and save.
+bool IsAscii(std::string_view text) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & HighBits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {

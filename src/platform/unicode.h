@@ -15,4 +15,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // above U+10FFFF or cut-off sequence.
 bool IsValidUtf8(std::string_view text);
 
+// True when every byte of text is below 0x80.
+bool IsAscii(std::string_view text);
+
 }  // namespace Platform

@@ -26,14 +26,6 @@ std::optional<char> ByteOf(char16_t c) {
     return std::nullopt;
 }
 
-// Text of plain ASCII reads the same in both encodings, and files are
-// mostly that: it is copied as it is, without going through UTF-16.
-bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 // Every character of the code page lies in the Basic Multilingual Plane.
 void AppendUtf8(std::string& out, char16_t c) {
     if (c < 0x80) {
@@ -50,6 +42,8 @@ void AppendUtf8(std::string& out, char16_t c) {
 
 }  // namespace
 
+// Text of plain ASCII reads the same in both encodings, and files are
+// mostly that: it is copied as it is, without going through UTF-16.
 std::string Windows1252ToUtf8(std::string_view bytes) {
     if (IsAscii(bytes)) return std::string(bytes);
     std::string text;

@@ -184,16 +184,26 @@ std::optional<std::string> ReadWholeFile(std::string_view path, std::string* rea
     if (input.get() < 0) return refuse(why);
     struct stat status {};
     fstat(input.get(), &status);
-    std::string content;
-    content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
+    // Read straight into the result; a file that grows while it is read goes
+    // on through a small buffer, bounded all the same.
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    char more[4096];
     for (;;) {
-        const ssize_t count = read(input.get(), buffer, sizeof buffer);
-        if (count == 0) return content;
-        if (count < 0 && errno != EINTR) return refuse(Posix::ErrorText(errno));
-        if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
-        // A file that grows while it is read is bounded all the same.
-        if (content.size() > MaxReadableFileSize) return refuse(TooLargeText());
+        const bool full = filled == content.size();
+        const ssize_t count =
+            read(input.get(), full ? more : content.data() + filled, full ? sizeof more : content.size() - filled);
+        if (count == 0) {
+            content.resize(filled);
+            return content;
+        }
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return refuse(Posix::ErrorText(errno));
+        }
+        if (full) content.append(more, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
+        if (filled > MaxReadableFileSize) return refuse(TooLargeText());
     }
 }
 

@@ -26,30 +26,16 @@ std::optional<char> ByteOf(char16_t c) {
     return std::nullopt;
 }
 
-// Every character of the code page lies in the Basic Multilingual Plane.
-void AppendUtf8(std::string& out, char16_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 // Text of plain ASCII reads the same in both encodings, and files are
 // mostly that: it is copied as it is, without going through UTF-16.
 std::string Windows1252ToUtf8(std::string_view bytes) {
     if (IsAscii(bytes)) return std::string(bytes);
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 8);
-    for (char byte : bytes) AppendUtf8(text, CharacterOf(static_cast<unsigned char>(byte)));
-    return text;
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) text += CharacterOf(static_cast<unsigned char>(byte));
+    return Utf16ToUtf8(text);
 }
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {

@@ -1,6 +1,8 @@
 #include "app/ini_comparison.h"
 
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "app/ini_document.h"
 #include "app/ini_file_encoding.h"
@@ -14,17 +16,24 @@ using Kind = IniChange::Kind;
 // folded section name.
 struct ReadFile {
     IniDocument document;
-    std::map<std::string, std::vector<std::string>> lines;
+    std::unordered_map<std::string, std::vector<std::string>> lines;
     std::vector<std::string> sectionsWithLines;  // as spelled, in the order first met
 };
 
 ReadFile Read(std::string_view bytes) {
     ReadFile file;
-    file.document = IniDocument::Parse(DecodeIniFile(bytes).text, [&](const std::string& section, std::string_view line) {
-        std::vector<std::string>& lines = file.lines[IniDocument::Folded(section)];
-        if (lines.empty()) file.sectionsWithLines.push_back(section);
-        lines.emplace_back(line);
-    });
+    std::string lastSection;
+    std::vector<std::string>* lines = nullptr;
+    file.document =
+        IniDocument::Parse(DecodeIniFile(std::string(bytes)).text, [&](const std::string& section, std::string_view line) {
+            // Lines come section by section: the name is folded once per run of lines.
+            if (!lines || section != lastSection) {
+                lastSection = section;
+                lines = &file.lines[IniDocument::Folded(section)];
+                if (lines->empty()) file.sectionsWithLines.push_back(section);
+            }
+            lines->emplace_back(line);
+        });
     return file;
 }
 
@@ -47,37 +56,60 @@ std::vector<std::string> AllSections(const ReadFile& before, const ReadFile& aft
 
 void CompareEntries(const std::string& section, const ReadFile& before, const ReadFile& after,
                     IniComparison& result) {
-    for (const auto& [key, value] : before.document.Entries(section)) {
-        const std::string* now = after.document.Find(section, key);
+    before.document.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
+        const std::optional<std::string_view> now = after.document.Find(section, key);
         if (!now)
-            result.changes.push_back({Kind::Removed, section, false, key, value, ""});
+            result.changes.push_back({Kind::Removed, section, false, std::string(key), std::string(value), ""});
         else if (*now != value)
-            result.changes.push_back({Kind::Changed, section, false, key, value, *now});
+            result.changes.push_back(
+                {Kind::Changed, section, false, std::string(key), std::string(value), std::string(*now)});
         else
             ++result.unchanged;
-    }
-    for (const auto& [key, value] : after.document.Entries(section))
-        if (!before.document.Find(section, key)) result.changes.push_back({Kind::Added, section, false, key, "", value});
+    });
+    after.document.ForEachEntry(section, [&](std::string_view key, std::string_view value) {
+        if (!before.document.Find(section, key))
+            result.changes.push_back({Kind::Added, section, false, std::string(key), "", std::string(value)});
+    });
 }
 
-// Lines are matched by text, each line of one file with at most one of the other.
+const std::vector<std::string>& LinesOf(const ReadFile& file, const std::string& folded) {
+    static const std::vector<std::string> none;
+    const auto found = file.lines.find(folded);
+    return found == file.lines.end() ? none : found->second;
+}
+
+// How often each text stands among lines.
+std::unordered_map<std::string_view, std::size_t> Counted(const std::vector<std::string>& lines) {
+    std::unordered_map<std::string_view, std::size_t> counts;
+    for (const std::string& line : lines) ++counts[line];
+    return counts;
+}
+
+// Lines are matched by text, each line of one file with at most one of the
+// other: of n old and m new lines of one text, the first min(n, m) of each
+// are alike, the other old ones removed, the other new ones added.
 void CompareLines(const std::string& section, const ReadFile& before, const ReadFile& after, IniComparison& result) {
     const std::string folded = IniDocument::Folded(section);
-    const auto linesOf = [&](const ReadFile& file) {
-        const auto found = file.lines.find(folded);
-        return found == file.lines.end() ? std::vector<std::string>{} : found->second;
-    };
-    std::vector<std::string> added = linesOf(after);
-    for (const std::string& line : linesOf(before)) {
-        const auto match = std::find(added.begin(), added.end(), line);
-        if (match == added.end()) {
+    const std::vector<std::string>& oldLines = LinesOf(before, folded);
+    const std::vector<std::string>& newLines = LinesOf(after, folded);
+    std::unordered_map<std::string_view, std::size_t> unmatchedNew = Counted(newLines);
+    for (const std::string& line : oldLines) {
+        std::size_t& left = unmatchedNew[line];
+        if (left == 0) {
             result.changes.push_back({Kind::Removed, section, true, line, "", ""});
             continue;
         }
-        added.erase(match);
+        --left;
         ++result.unchanged;
     }
-    for (const std::string& line : added) result.changes.push_back({Kind::Added, section, true, line, "", ""});
+    std::unordered_map<std::string_view, std::size_t> unmatchedOld = Counted(oldLines);
+    for (const std::string& line : newLines) {
+        std::size_t& left = unmatchedOld[line];
+        if (left == 0)
+            result.changes.push_back({Kind::Added, section, true, line, "", ""});
+        else
+            --left;
+    }
 }
 
 std::string ChangeLine(const IniChange& change) {

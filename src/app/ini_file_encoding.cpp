@@ -34,23 +34,29 @@ std::string BytesFromUtf16(std::u16string_view units, bool bigEndian) {
 
 }  // namespace
 
-DecodedIniText DecodeIniFile(std::string_view bytes) {
-    if (bytes.starts_with(Utf8Mark))
-        return {std::string(bytes.substr(Utf8Mark.size())), IniFileEncoding::Utf8WithMark};
-    if (bytes.starts_with(Utf16LeMark))
-        return {Platform::Utf16ToUtf8(Utf16FromBytes(bytes.substr(2), false)), IniFileEncoding::Utf16LeWithMark};
-    if (bytes.starts_with(Utf16BeMark))
-        return {Platform::Utf16ToUtf8(Utf16FromBytes(bytes.substr(2), true)), IniFileEncoding::Utf16BeWithMark};
-    return {Platform::CodePageToUtf8(bytes), IniFileEncoding::CodePage};
+DecodedIniText DecodeIniFile(std::string bytes) {
+    const std::string_view view = bytes;
+    if (view.starts_with(Utf8Mark)) {
+        bytes.erase(0, Utf8Mark.size());
+        return {std::move(bytes), IniFileEncoding::Utf8WithMark};
+    }
+    if (view.starts_with(Utf16LeMark))
+        return {Platform::Utf16ToUtf8(Utf16FromBytes(view.substr(2), false)), IniFileEncoding::Utf16LeWithMark};
+    if (view.starts_with(Utf16BeMark))
+        return {Platform::Utf16ToUtf8(Utf16FromBytes(view.substr(2), true)), IniFileEncoding::Utf16BeWithMark};
+    if (Platform::IsAscii(view) && Platform::CodePageKeepsAscii()) return {std::move(bytes), IniFileEncoding::CodePage};
+    return {Platform::CodePageToUtf8(view), IniFileEncoding::CodePage};
 }
 
-std::string EncodeIniFile(std::string_view text, IniFileEncoding& encoding) {
+std::string EncodeIniFile(std::string text, IniFileEncoding& encoding) {
     switch (encoding) {
         case IniFileEncoding::Utf8WithMark:
-            return std::string(Utf8Mark).append(text);
+            text.insert(0, Utf8Mark);
+            return text;
         case IniFileEncoding::Utf16BeWithMark:
             return std::string(Utf16BeMark) + BytesFromUtf16(Platform::Utf8ToUtf16(text), true);
         case IniFileEncoding::CodePage:
+            if (Platform::IsAscii(text) && Platform::CodePageKeepsAscii()) return text;
             if (auto bytes = Platform::Utf8ToCodePage(text)) return *bytes;
             encoding = IniFileEncoding::Utf16LeWithMark;
             [[fallthrough]];

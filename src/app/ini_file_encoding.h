@@ -18,9 +18,11 @@ struct DecodedIniText {
     IniFileEncoding encoding = IniFileEncoding::CodePage;
 };
 
-DecodedIniText DecodeIniFile(std::string_view bytes);
+// Both take their text by value: plain ASCII in the code page, the common
+// case, is handed back as it is, without a copy of a large file.
+DecodedIniText DecodeIniFile(std::string bytes);
 
 // The file's bytes; `encoding` becomes Utf16LeWithMark when the code page cannot hold the text.
-std::string EncodeIniFile(std::string_view text, IniFileEncoding& encoding);
+std::string EncodeIniFile(std::string text, IniFileEncoding& encoding);
 
 }  // namespace App

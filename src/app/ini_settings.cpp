@@ -70,13 +70,6 @@ void IniSettings::Open() {
     lastError_ = Platform::PathProblem(path_);
     if (lastError_.empty()) path_ = Platform::AbsolutePath(path_);
     if (!lastError_.empty()) return;
-    const bool readOnly = access_ == IniAccess::ReadOnly;
-    if (auto folder = readOnly ? Platform::FileResult::Success()
-                                : Platform::CreateFolders(Platform::ExtractFileDir(path_));
-        !folder) {
-        lastError_ = folder.reason;
-        return;
-    }
     if (!Platform::FileExists(path_) && !Platform::FolderExists(path_)) {
         // A new file first appears when it is saved, and then whole: an empty
         // file left by an interrupted operation would hide the missing data.
@@ -90,24 +83,15 @@ void IniSettings::Open() {
         lastError_ = reason;
         return;
     }
-    DecodedIniText decoded = DecodeIniFile(*bytes);
+    DecodedIniText decoded = DecodeIniFile(std::move(*bytes));
+    bytes.reset();
     if (decoded.text.find('\0') != std::string::npos) {
         lastError_ = "The file is not a text file.";
         return;
     }
     encoding_ = decoded.encoding;
-    document_ = std::make_unique<IniDocument>(IniDocument::Parse(decoded.text));
+    document_ = std::make_unique<IniDocument>(IniDocument::Parse(std::move(decoded.text)));
     open_ = true;
-    // The file is rewritten in normalised form at once; a file already in that
-    // form needs no rewrite.
-    if (readOnly) return;
-    IniFileEncoding encoding = encoding_;
-    if (EncodeIniFile(document_->Text(), encoding) == *bytes) {
-        unsaved_ = false;
-    } else if (const Platform::FileResult normalised = Save(); !normalised) {
-        open_ = false;
-        lastError_ = normalised.reason;
-    }
 }
 
 bool IniSettings::IsOpen() const { return open_; }
@@ -116,6 +100,8 @@ Platform::FileResult IniSettings::Save() {
     if (!document_) return lastSave_ = Platform::FileResult::Success();
     if (!refusal_.empty()) return lastSave_ = Platform::FileResult::Failure(refusal_);
     try {
+        lastSave_ = Platform::CreateFolders(Platform::ExtractFileDir(path_));
+        if (!lastSave_) return lastSave_;
         IniFileEncoding encoding = encoding_;
         std::string bytes = EncodeIniFile(document_->Text(), encoding);
         lastSave_ = Platform::ReplaceFileAtomically(path_, bytes);
@@ -129,8 +115,12 @@ Platform::FileResult IniSettings::Save() {
     return lastSave_;
 }
 
-const std::string* IniSettings::Find(const std::string& section, const std::string& key) const {
-    return document_ ? document_->Find(section, key) : nullptr;
+Platform::FileResult IniSettings::SaveChanges() {
+    return HasUnsavedChanges() ? Save() : lastSave_;
+}
+
+std::optional<std::string_view> IniSettings::Find(const std::string& section, const std::string& key) const {
+    return document_ ? document_->Find(section, key) : std::nullopt;
 }
 
 void IniSettings::Put(const std::string& section, const std::string& key, std::string value) {
@@ -141,6 +131,8 @@ void IniSettings::Put(const std::string& section, const std::string& key, std::s
         if (refusal_.empty()) refusal_ = "The value of " + key + " holds a control character.";
         return;
     }
+    if (const std::optional<std::string_view> stored = document_->Find(section, key); stored && *stored == value)
+        return;
     document_->Put(section, key, std::move(value));
     unsaved_ = true;
 }
@@ -163,8 +155,8 @@ void IniSettings::WriteCodePageText(const std::string& section, const std::strin
 
 std::string IniSettings::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, bool enclose) const {
-    const std::string* stored = Find(section, key);
-    std::string_view text = stored ? std::string_view(*stored) : std::string_view(defaultValue);
+    const std::optional<std::string_view> stored = Find(section, key);
+    std::string_view text = stored ? *stored : std::string_view(defaultValue);
     if (enclose) {
         if (text.starts_with(OpeningMark)) text.remove_prefix(OpeningMark.size());
         if (text.ends_with(ClosingMark)) text.remove_suffix(ClosingMark.size());
@@ -181,7 +173,7 @@ void IniSettings::WriteInteger(const std::string& section, const std::string& ke
 }
 
 int32_t IniSettings::ReadInteger(const std::string& section, const std::string& key, int32_t defaultValue) const {
-    const std::string* stored = Find(section, key);
+    const std::optional<std::string_view> stored = Find(section, key);
     if (!stored) return defaultValue;
     return ParseIniInteger(*stored).value_or(defaultValue);
 }
@@ -216,7 +208,7 @@ void IniSettings::WriteDateTime(const std::string& section, const std::string& k
 
 Utils::DateTime IniSettings::ReadDateTime(const std::string& section, const std::string& key,
                                           Utils::DateTime defaultValue) const {
-    const std::string* stored = Find(section, key);
+    const std::optional<std::string_view> stored = Find(section, key);
     if (!stored) return defaultValue;
     return Utils::ParseDateTime(*stored).value_or(defaultValue);
 }
@@ -226,17 +218,17 @@ bool IniSettings::SectionExists(const std::string& section) const {
 }
 
 bool IniSettings::KeyExists(const std::string& section, const std::string& key) const {
-    return Find(section, key) != nullptr;
+    return Find(section, key).has_value();
 }
 
 void IniSettings::DeleteKey(const std::string& section, const std::string& key) {
-    if (!document_) return;
+    if (!document_ || !document_->Find(section, key)) return;
     document_->Delete(section, key);
     unsaved_ = true;
 }
 
 void IniSettings::EraseSection(const std::string& section) {
-    if (!document_) return;
+    if (!document_ || !document_->HasSection(section)) return;
     document_->EraseSection(section);
     unsaved_ = true;
 }
@@ -277,7 +269,7 @@ std::vector<std::string> IniSettings::ReadStringList(const std::string& section,
                                                      bool underscore) const {
     std::vector<std::string> items;
     const int32_t count = ReadInteger(section, CountKey(key), listClearMinimum_);
-    for (const auto& [index, name] : ListItems(section, key, underscore, count)) items.push_back(*Find(section, name));
+    for (const auto& [index, name] : ListItems(section, key, underscore, count)) items.emplace_back(*Find(section, name));
     return items;
 }
 

@@ -9,12 +9,9 @@
 //   one whose drive does not exist leaves the store not open, without a
 //   document, and nothing is created. An empty path means the application
 //   settings file: "corvane.ini" in the executable's folder.
-// - Otherwise, unless ReadOnly, the folder chain is created; the file (if any)
-//   is loaded, and, unless ReadOnly, the document is written back at once in
-//   normalised form (a file already in that form is left as it is). A failure
-//   of that first write leaves the store not open but keeps the document,
-//   which is saved again at destruction. A file that does not exist yet is
-//   not created here: it first appears, complete, at the first save.
+// - Otherwise the file (if any) is loaded. Opening writes nothing: the
+//   folder chain and the file first appear at the first save, the file then
+//   complete, so an interrupted operation leaves no empty file behind.
 // - A file that cannot be read, is no regular file (a folder, a FIFO, a
 //   device), is larger than Platform::MaxReadableFileSize or holds NUL
 //   characters (not text) leaves the store not open and the file untouched.
@@ -26,7 +23,8 @@
 //   repeats and lines without "=" are never read but written back as they were.
 // - Reads on a missing key, a missing section, text that does not parse, or a
 //   store without document give the caller's default. Reads never fail.
-// - Writes replace an existing key's value in place, append a new key to its
+// - Writes replace an existing key's value in place (the same value again is
+//   no change), append a new key to its
 //   section and a new section to the document. Without a document they do
 //   nothing. A section, key or value holding a control character other than
 //   the tab (a line break would write lines of its own) is refused: the store then never
@@ -40,13 +38,16 @@
 //   The file is replaced atomically: a failed save leaves the old file as it
 //   was and keeps the document; Save and LastSave give the reason.
 // - Destruction saves, unless ReadOnly, there is no document, or nothing has
-//   changed since the last successful save (so an idle store does not undo
-//   what another store wrote to the same file meanwhile).
+//   changed since the store was opened or last saved: a store that changes
+//   nothing never touches the file (a hand-made comment survives, a damaged
+//   file is not replaced), and an idle store does not undo what another
+//   store wrote to the same file meanwhile.
 // - LastError tells the user why the store is not open: "" while it is.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,9 @@ public:
     // Writes the document; the result says whether, and if not why. Without a
     // document it writes nothing and succeeds.
     Platform::FileResult Save();
+    // Save, only when the document holds changes that no save has written yet;
+    // else what the last save gave.
+    Platform::FileResult SaveChanges();
     // What the last Save gave; a success before the first.
     const Platform::FileResult& LastSave() const { return lastSave_; }
     // True once a save of this store has succeeded.
@@ -158,13 +162,13 @@ private:
     // The numbered keys key + "_" + i that exist, i below count, by index.
     std::vector<std::pair<int32_t, std::string>> ListItems(const std::string& section, const std::string& key,
                                                            bool underscore, int32_t count) const;
-    const std::string* Find(const std::string& section, const std::string& key) const;
+    std::optional<std::string_view> Find(const std::string& section, const std::string& key) const;
     void Put(const std::string& section, const std::string& key, std::string value);
 
     std::string path_;
     std::unique_ptr<IniDocument> document_;
     bool open_ = false;
-    bool unsaved_ = true;
+    bool unsaved_ = false;
     bool saved_ = false;
     IniFileEncoding encoding_ = IniFileEncoding::CodePage;
     std::string lastError_;

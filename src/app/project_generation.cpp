@@ -31,7 +31,7 @@ struct GenerationSummary {
     bool allTickedWritten = true;
 };
 
-GenerationSummary Summarise(const std::vector<ProgramOutcome>& outcomes) {
+GenerationSummary Summarise(const std::vector<ProgramOutcome>& outcomes, const std::vector<FolderFailure>& folders) {
     std::string written = "The following project files have been created:\n\n";
     std::string failed = "The following project files could not be written:\n\n";
     bool anyWritten = false;
@@ -50,6 +50,11 @@ GenerationSummary Summarise(const std::vector<ProgramOutcome>& outcomes) {
     }
     summary.text = anyWritten ? written : "No project files were created.";
     if (summary.anyFailed) summary.text += (anyWritten ? "" : "\n\n") + failed;
+    if (folders.empty()) return summary;
+    summary.text += std::string(anyWritten || summary.anyFailed ? "" : "\n\n") +
+                    "The following folders could not be created:\n\n";
+    for (const FolderFailure& folder : folders) summary.text += "    " + folder.path + "\n" + folder.reason + "\n\n";
+    summary.anyFailed = true;
     return summary;
 }
 
@@ -94,16 +99,22 @@ std::optional<WriteResult> ProjectManager::ConfirmOverwrite(const std::string& p
     return WriteResult::Written();
 }
 
-bool ProjectManager::CreateFolder(const std::string& path) const {
+bool ProjectManager::CreateFolder(const std::string& path) const { return CreateFolder(path, nullptr); }
+
+bool ProjectManager::CreateFolder(const std::string& path, std::vector<FolderFailure>* failures) const {
     if (path.empty()) return false;
     if (Platform::FolderExists(path)) return true;
-    if (Platform::CreateFolders(path)) return true;
+    const Platform::FileResult created = Platform::CreateFolders(path);
+    if (created) return true;
     App::ShowError("Unable to create folder:\n\n    " + path);
+    if (failures) failures->push_back({path, created.reason});
     return false;
 }
 
-void ProjectManager::CreateFolderTree(const ProjectParms& project) const {
-    WalkFolderTree(project, [this](const std::string& path) { return CreateFolder(path); });
+std::vector<FolderFailure> ProjectManager::CreateFolderTree(const ProjectParms& project) const {
+    std::vector<FolderFailure> failures;
+    WalkFolderTree(project, [&](const std::string& path) { return CreateFolder(path, &failures); });
+    return failures;
 }
 
 void ProjectManager::WalkFolderTree(const ProjectParms& project,
@@ -183,9 +194,7 @@ std::vector<const Companion*> InGenerationOrder(const ProjectParms& project, Pro
 class ScratchFolder {
 public:
     ScratchFolder() : created_(Platform::CreateTemporaryFolder()) {}
-    ~ScratchFolder() {
-        if (created_.result) Platform::RemoveFolderTree(created_.path);
-    }
+    ~ScratchFolder() { Platform::RemoveTemporaryFolder(created_); }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
@@ -274,33 +283,57 @@ std::vector<PreviousFile> ProjectManager::PreviousProjectFiles(const ProjectParm
     for (const Companion* companion : InGenerationOrder(project, Programs::All)) {
         if (programType != 0 && programType != companion->type) continue;
         const std::string path = (this->*companion->path)(project, folders.*companion->folder);
-        if (Platform::FileExists(path + BackupSuffix)) found.push_back({ProgramName(companion->type), path});
+        // A restore cut short may have left the copy under the swap name only.
+        if (Platform::FileExists(path + BackupSuffix) || Platform::FileExists(path + SwapSuffix))
+            found.push_back({ProgramName(companion->type), path});
     }
     return found;
 }
 
-Platform::FileResult ProjectManager::RestorePreviousFile(const std::string& path) const {
+// The swap of a file and its copy is three renames: the file to the swap
+// name, the copy to the file's name, the swap name to the copy's. Cut short
+// after the first, the file's name is free; after the second, the copy's.
+// Undoing goes back over the same steps, each again one rename, so a second
+// cut leaves a state this undoes as well.
+Platform::FileResult ProjectManager::UndoInterruptedRestore(const std::string& path) const {
     const std::string backup = path + BackupSuffix;
-    const std::optional<std::string> previous = Platform::ReadWholeFile(backup);
-    if (!previous) return Platform::FileResult::Failure("The copy " + backup + " cannot be read.");
-    const bool exists = Platform::FileExists(path);
-    const std::optional<std::string> current = exists ? Platform::ReadWholeFile(path) : std::nullopt;
-    if (exists && !current) return Platform::FileResult::Failure("The file cannot be read.");
-    if (Platform::FileResult restored = Platform::ReplaceFileAtomically(path, *previous); !restored) return restored;
-    if (!current) return Platform::FileResult::Success();
-    const Platform::FileResult kept = Platform::ReplaceFileAtomically(backup, *current);
-    if (kept) return kept;
-    // Both places hold the previous version now; the current one must not be lost.
-    const Platform::FileResult undone = Platform::ReplaceFileAtomically(path, *current);
-    return Platform::FileResult::Failure(
-        "The copy " + backup + " cannot be replaced: " + kept.reason +
-        (undone ? std::string() : "\nThe current file could not be put back either: " + undone.reason));
+    const std::string swap = path + SwapSuffix;
+    if (!Platform::FileExists(swap)) return Platform::FileResult::Success();
+    const bool hasFile = Platform::FileExists(path);
+    if (hasFile && Platform::FileExists(backup))
+        return Platform::FileResult::Failure("An interrupted restore left " + swap +
+                                             " beside the file and its copy; move it away to go on.");
+    if (hasFile)
+        if (Platform::FileResult moved = Platform::RenameFile(path, backup); !moved) return moved;
+    return Platform::RenameFile(swap, path);
+}
+
+Platform::FileResult ProjectManager::RestorePreviousFile(const std::string& path) const {
+    if (Platform::FileResult undone = UndoInterruptedRestore(path); !undone) return undone;
+    const std::string backup = path + BackupSuffix;
+    const std::string swap = path + SwapSuffix;
+    // Only files that can be read are swapped: a FIFO or a device in either
+    // place is refused, not waited on.
+    if (!Platform::ReadWholeFile(backup)) return Platform::FileResult::Failure("The copy " + backup + " cannot be read.");
+    if (!Platform::FileExists(path)) return Platform::CopyFileReplacing(backup, path);
+    if (!Platform::ReadWholeFile(path)) return Platform::FileResult::Failure("The file cannot be read.");
+    if (Platform::FileResult moved = Platform::RenameFile(path, swap); !moved) return moved;
+    if (Platform::FileResult restored = Platform::RenameFile(backup, path); !restored) {
+        const Platform::FileResult back = Platform::RenameFile(swap, path);
+        return Platform::FileResult::Failure(
+            restored.reason + (back ? std::string() : "\nThe current file is kept as " + swap + "."));
+    }
+    if (Platform::FileResult kept = Platform::RenameFile(swap, backup); !kept)
+        return Platform::FileResult::Failure("The current file is kept as " + swap + ": " + kept.reason);
+    return Platform::FileResult::Success();
 }
 
 ProgramOutcome ProjectManager::Generate(int32_t type, const ProjectParms& project, const std::string& folder) const {
     const Companion& companion = CompanionOf(type);
     const std::string name = ProgramName(type);
     const std::string path = (this->*companion.path)(project, folder);
+    if (const Platform::FileResult undone = UndoInterruptedRestore(path); !undone)
+        return {name, companion.ending, path, WriteResult::BackupFailed(undone.reason)};
     const std::string details = Platform::FileExists(path) ? ChangeDetails(PreviewFile(type, project, folder)) : "";
     const std::optional<WriteResult> kept = ConfirmOverwrite(name, path, details);
     if (!kept) return {name, companion.ending, "", {}};
@@ -317,13 +350,13 @@ GenerationResult ProjectManager::CreateProjectFiles(const ProjectParms& project,
             return GenerationResult::Stopped;
         }
     }
-    CreateFolderTree(project);
-    const GenerationSummary summary = Summarise(outcomes);
+    const GenerationSummary summary = Summarise(outcomes, CreateFolderTree(project));
     if (summary.anyFailed)
         App::ShowWarning(summary.text);
     else
         App::ShowInformation(summary.text);
-    return summary.allTickedWritten ? GenerationResult::AllWritten : GenerationResult::NotAllWritten;
+    return summary.allTickedWritten && !summary.anyFailed ? GenerationResult::AllWritten
+                                                          : GenerationResult::NotAllWritten;
 }
 
 }  // namespace App

@@ -27,9 +27,15 @@ struct ProgramOutcome {
 };
 
 enum class GenerationResult {
-    AllWritten,     // every ticked program's file was written
-    NotAllWritten,  // some were declined or could not be written; the summary says which
+    AllWritten,     // every ticked program's file was written and every data folder made
+    NotAllWritten,  // some were declined or could not be written, or a folder not made; the summary says which
     Stopped,        // a backup copy failed; nothing after it was done
+};
+
+// A data folder that could not be made, and why.
+struct FolderFailure {
+    std::string path;
+    std::string reason;
 };
 
 // Where Corvane's own project file was to be saved, and whether it was.
@@ -40,6 +46,10 @@ struct SavedProject {
 
 // What the copy of an overwritten project file adds to its full name.
 inline constexpr const char* BackupSuffix = "._bak";
+// The name a project file goes by for a moment while a restore swaps it with
+// its copy; one left by a restore that was cut short is put back by the next
+// restore or generation of that file.
+inline constexpr const char* SwapSuffix = "._swap";
 
 // A companion program's project file that has the "._bak" copy generation
 // kept of it before overwriting it.
@@ -99,12 +109,21 @@ public:
     // Puts the "._bak" copy back in place of the file at path and keeps that
     // file as the new copy, byte for byte, so that a second restore undoes the
     // first. Where the file itself is missing the copy is put back and stays.
-    // On failure both files are as they were, or the reason says otherwise.
+    // The two swap names by atomic renames: whenever the run is cut short,
+    // each version is in a file of its own, under the file's name, the
+    // copy's or the swap name, and the next restore first undoes what is
+    // half done. On failure both files are as they were, or the reason says
+    // otherwise.
     Platform::FileResult RestorePreviousFile(const std::string& path) const;
+    // Puts a file and its copy back as they were before a restore that was
+    // cut short; nothing when there was none. Fails, changing nothing, where
+    // the file, its copy and the swap name are all taken.
+    Platform::FileResult UndoInterruptedRestore(const std::string& path) const;
 
     // Creates folder with its parents; an error box names a folder that cannot be made.
     bool CreateFolder(const std::string& path) const;
-    void CreateFolderTree(const ProjectParms& project) const;
+    // The data folders, in creation order; those that could not be made.
+    std::vector<FolderFailure> CreateFolderTree(const ProjectParms& project) const;
 
 private:
     // The user's say over replacing a file that is there: a question that can
@@ -117,6 +136,7 @@ private:
     // file) and how writing it went.
     ProgramOutcome Generate(int32_t type, const ProjectParms& project, const std::string& folder) const;
     ProgramPreview PreviewFile(int32_t type, const ProjectParms& project, const std::string& folder) const;
+    bool CreateFolder(const std::string& path, std::vector<FolderFailure>* failures) const;
     // Calls CreateFolder for each data folder in creation order; a false
     // answer for a folder that others lie in skips those.
     void WalkFolderTree(const ProjectParms& project,

@@ -27,7 +27,7 @@ void SetSettingsFailureHandler(SettingsFailureHandler handler) { failureHandler 
 Settings::Settings() : IniSettings("", IniAccess::ReadWrite, 100) {}
 
 Settings::~Settings() {
-    if (HasUnsavedChanges()) Save();
+    SaveChanges();
     if (IsOpen() && LastSave()) {
         if (HasSaved()) failureReported = false;
         return;
@@ -41,7 +41,7 @@ std::string Settings::CurrentProject() const { return ReadString(ProjectsSection
 
 void Settings::SetCurrentProject(const std::string& path) {
     WriteString(ProjectsSection, "CurrentProject", path);
-    Save();
+    SaveChanges();
 }
 
 std::vector<std::string> Settings::RecentProjects() const { return ReadStringList(ProjectsSection, "RecentProjects"); }
@@ -54,7 +54,7 @@ std::string Settings::DefaultProjectPath() const { return ReadString(ProjectsSec
 
 void Settings::SetDefaultProjectPath(const std::string& path) {
     WriteString(ProjectsSection, "DefaultProjectPath", path);
-    Save();
+    SaveChanges();
 }
 
 std::string Settings::ProgramFolder(int32_t type) const { return ProgramFolderByName(ProgramName(type)); }
@@ -68,7 +68,7 @@ std::string Settings::ProgramFolderByName(const std::string& name) const {
 
 void Settings::SetProgramFolder(int32_t type, const std::string& folder) {
     WriteString(ProgramFoldersSection, ProgramName(type), folder);
-    Save();
+    SaveChanges();
 }
 
 ProgramFolders Settings::AllProgramFolders() const {
@@ -106,14 +106,14 @@ WindowPosition Settings::MainWindowPosition() const {
 void Settings::SetMainWindowPosition(int32_t top, int32_t left) {
     WriteInteger(MainWindowSection, "Top", top);
     WriteInteger(MainWindowSection, "Left", left);
-    Save();
+    SaveChanges();
 }
 
 bool Settings::SlimView() const { return ReadBool(MainWindowSection, "SlimView", false); }
 
 void Settings::SetSlimView(bool slim) {
     WriteInteger(MainWindowSection, "SlimView", slim ? 1 : 0);
-    Save();
+    SaveChanges();
 }
 
 int32_t Settings::UpdateCheckFrequency() const {

@@ -54,8 +54,9 @@ constexpr const char* HelpText =
     "\n"
     "Programs: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow, Hollin.\n"
     "\n"
-    "Exit status: 0 done; 1 a project file was not opened or written (or, with --dry-run, would\n"
-    "not be), a file was not restored, or the program did not start; 2 bad input.\n";
+    "Exit status: 0 done; 1 a project file was not opened or written or a folder not made (or,\n"
+    "with --dry-run, would not be), a file was not restored, or the program did not start;\n"
+    "2 bad input.\n";
 
 bool IsWindowsPath(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
@@ -85,7 +86,13 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
     const std::string projectFile = request.projectFile.empty() ? "" : ProjectFileOf(request.projectFile);
     TerminalPresenter presenter(terminal, request.overwrite);
     Gui::MainFormController controller;
-    if (!projectFile.empty() && !controller.OpenProject(projectFile)) return exitNotDone;
+    // Going on with the default project would show, save or create files of
+    // a project the user never asked for.
+    if (projectFile.empty() && controller.ReportStartupProblem()) return exitNotDone;
+    // A dry run changes nothing, not even which project is current.
+    const auto memory = request.dryRun ? Gui::MainFormController::ProjectMemory::LeaveCurrent
+                                       : Gui::MainFormController::ProjectMemory::MakeCurrent;
+    if (!projectFile.empty() && !controller.OpenProject(projectFile, memory)) return exitNotDone;
     switch (request.command) {
         case Command::Show: terminal.out << FieldLines(controller.GetProjectParms()); return exitDone;
         case Command::Set:

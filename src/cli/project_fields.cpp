@@ -11,6 +11,7 @@
 #include "cli/usage_error.h"
 #include "gui/main_form_controller.h"
 #include "gui/option_pages.h"
+#include "platform/unicode.h"
 #include "utils/text.h"
 
 namespace Cli {
@@ -108,6 +109,8 @@ std::vector<Assignment> ParseAssignments(const std::vector<std::string>& texts) 
         // A line break would reach the project file as lines of its own.
         if (Utils::HasControlCharacters(value))
             throw UsageError(name + " cannot hold control characters (tabs, line breaks)");
+        // Bytes that are no text would be saved as U+FFFD or refused by the code page later on.
+        if (!Platform::IsValidUtf8(value)) throw UsageError(name + " is not valid UTF-8 text");
         std::optional<FieldValue> parsed = Parse(named->field->kind, value);
         if (!parsed) throw UsageError(name + " takes " + Expected(named->field->kind) + ", not \"" + value + "\"");
         named->value = std::move(*parsed);

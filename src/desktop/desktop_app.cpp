@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <exception>
 #include <string>
 
 #include "app/message_boxes.h"
+#include "gui/main_form_controller.h"
 #include "gui/main_form_factory.h"
 #include "gui/qt/desktop_services.h"
 #include "gui/qt/main_form.h"
@@ -43,10 +45,13 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+// A current project that could not be opened is reported over the shown
+// window, once the event loop runs, rather than before any window exists.
 int RunMainForm(QApplication& application) {
     Gui::TMainForm mainForm;
-    Gui::CreateMainFormController(mainForm);
+    Gui::MainFormController& controller = Gui::CreateMainFormController(mainForm);
     mainForm.show();
+    QTimer::singleShot(0, &mainForm, [&controller] { controller.ReportStartupProblem(); });
     return application.exec();
 }
 

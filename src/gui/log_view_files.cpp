@@ -21,7 +21,7 @@ bool HasByteOrderMark(std::string_view bytes) {
 // The INI files' decoding already reads the marked forms and the code page.
 std::string DecodePlainText(std::string_view bytes) {
     if (!HasByteOrderMark(bytes) && IsValidUtf8(bytes)) return std::string(bytes);
-    return App::DecodeIniFile(bytes).text;
+    return App::DecodeIniFile(std::string(bytes)).text;
 }
 
 Utils::RichText SplitIntoParagraphs(std::string_view text) {

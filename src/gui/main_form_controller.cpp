@@ -10,10 +10,6 @@
 namespace Gui {
 namespace {
 
-// A project file that has gone since it was last opened gives the default
-// project rather than an empty, nameless one.
-bool IsOpenable(const std::string& path) { return !path.empty() && Platform::FileExists(path); }
-
 void ReportSettingsFailure(const std::string& path, const std::string& reason) {
     App::ShowError(UnableToSaveText(path, reason));
 }
@@ -23,7 +19,15 @@ void ReportSettingsFailure(const std::string& path, const std::string& reason) {
 MainFormController::MainFormController() {
     App::SetSettingsFailureHandler(ReportSettingsFailure);
     const std::string current = App::Settings().CurrentProject();
-    if (!IsOpenable(current) || !OpenProject(current)) LoadDefaultProject();
+    if (!current.empty()) startupProblem_ = LoadFrom(current);
+    if (current.empty() || !startupProblem_.empty()) LoadDefaultProject();
+}
+
+bool MainFormController::ReportStartupProblem() {
+    if (startupProblem_.empty()) return false;
+    App::ShowError(startupProblem_);
+    startupProblem_.clear();
+    return true;
 }
 
 void MainFormController::LoadDefaultProject() {
@@ -41,18 +45,23 @@ void MainFormController::NewProject() {
     modified_ = true;
 }
 
-bool MainFormController::OpenProject(const std::string& path) {
-    if (!IsOpenable(path)) {
-        App::ShowError("Unable to find file:\n\n" + path);
+bool MainFormController::OpenProject(const std::string& path, ProjectMemory memory) {
+    if (const std::string problem = LoadFrom(path); !problem.empty()) {
+        App::ShowError(problem);
         return false;
     }
-    if (const Platform::FileResult loaded = projectManager_.LoadProject(path, project_); !loaded) {
-        App::ShowError(UnableToOpenText(path, loaded.reason));
-        return false;
-    }
-    modified_ = false;
-    App::Settings().SetCurrentProject(path);
+    if (memory == ProjectMemory::MakeCurrent) App::Settings().SetCurrentProject(path);
     return true;
+}
+
+// A folder, or a file that has gone since it was last opened, is no project:
+// reading it would give an empty, nameless one.
+std::string MainFormController::LoadFrom(const std::string& path) {
+    if (path.empty() || !Platform::FileExists(path)) return "Unable to find file:\n\n" + path;
+    if (const Platform::FileResult loaded = projectManager_.LoadProject(path, project_); !loaded)
+        return UnableToOpenText(path, loaded.reason);
+    modified_ = false;
+    return {};
 }
 
 bool MainFormController::SaveProject() {

@@ -29,8 +29,17 @@ namespace Gui {
 class MainFormController : public ControllerBase<MainFormView> {
 public:
     // Opens the current project of the settings; the default project when
-    // there is none or its file is gone.
+    // there is none, or when its file is missing or cannot be read. The
+    // reason for the latter waits in StartupProblem until the window can
+    // show it.
     MainFormController();
+
+    // Why the current project of the settings could not be opened at start,
+    // ready for the user ("Unable to find file:", "Unable to open file:" and
+    // the path); empty when it was opened or there was none.
+    const std::string& StartupProblem() const { return startupProblem_; }
+    // Shows StartupProblem in an error box once: true when there was one.
+    bool ReportStartupProblem();
 
     // --- Project commands ---------------------------------------------------
     // A new project's defaults with the settings' default project folder. No
@@ -42,8 +51,10 @@ public:
     // Reads path into the current record (fields the file leaves alone keep
     // their values) and makes it the current project. A missing or unreadable
     // file is reported and leaves everything as it was: false. No question is
-    // asked; callers that need one call QuerySaveChanges first.
-    bool OpenProject(const std::string& path);
+    // asked; callers that need one call QuerySaveChanges first. A look that
+    // must change nothing (a preview) opens the file without making it current.
+    enum class ProjectMemory { MakeCurrent, LeaveCurrent };
+    bool OpenProject(const std::string& path, ProjectMemory memory = ProjectMemory::MakeCurrent);
     // Writes the project file at GetProjectFilePath and makes it the current
     // project: true. A file that could not be written is reported with the
     // reason; the project stays modified and does not become current: false.
@@ -118,10 +129,14 @@ private:
     std::vector<std::string> LaunchArguments(int32_t programType, const std::string& programFolder) const;
     void WarnAboutMissingPrograms(const App::Settings& settings) const;
     bool RefuseWithoutProjectFolder() const;
+    // Reads path into the record: "" when done, else the message for the
+    // user, with the record untouched.
+    std::string LoadFrom(const std::string& path);
 
     App::ProjectParms project_;
     bool modified_ = false;
     App::ProjectManager projectManager_;
+    std::string startupProblem_;
 };
 
 }  // namespace Gui

@@ -4,6 +4,7 @@
 
 #include "app/acquisition_systems.h"
 #include "app/tessaly_definitions.h"
+#include "utils/text.h"
 
 namespace Gui {
 namespace {
@@ -51,6 +52,10 @@ void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& 
     const bool folderChanged = details.Folder != project.Details.Folder;
     const bool typeChanged = details.Type != project.Details.Type;
     project.Details = details;
+    // The project file is named after the name, and a file keeps no blanks
+    // around a value: a name with them would be saved under one file name and
+    // read back as another.
+    project.Details.Name = std::string(Utils::Trim(details.Name));
     const bool receiver = App::IsReceiverSystem(details.Type);
     project.Lumbra.Use = receiver;
     if (folderChanged) DeriveDataFolders(project, details.Folder);

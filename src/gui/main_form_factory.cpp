@@ -4,10 +4,11 @@
 
 namespace Gui {
 
-void CreateMainFormController(MainFormView& mainForm) {
+MainFormController& CreateMainFormController(MainFormView& mainForm) {
     auto* controller = new MainFormController;
     mainForm.SetController(controller);
     controller->SetView(&mainForm);
+    return *controller;
 }
 
 }  // namespace Gui

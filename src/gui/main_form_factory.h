@@ -7,9 +7,10 @@
 namespace Gui {
 
 // Creates the controller (which loads the current project), gives it to the
-// window, which owns it from then on, and gives the controller the window.
-// An exception from loading the project reaches the caller, and the window
-// then has no controller.
-void CreateMainFormController(MainFormView& mainForm);
+// window, which owns it from then on, and gives the controller the window;
+// returns it. An exception from loading the project reaches the caller, and
+// the window then has no controller.
+class MainFormController;
+MainFormController& CreateMainFormController(MainFormView& mainForm);
 
 }  // namespace Gui

@@ -18,4 +18,8 @@ std::string CodePageToUtf8(std::string_view bytes);
 // substitute is ever made); malformed UTF-8 has none either.
 std::optional<std::string> Utf8ToCodePage(std::string_view utf8);
 
+// True when text of ASCII characters only has the same bytes in the code page
+// as in UTF-8, so that such text needs no conversion either way.
+bool CodePageKeepsAscii();
+
 }  // namespace Platform

@@ -68,8 +68,16 @@ FileResult CreateEmptyFile(std::string_view path);
 // Copies source over target, replacing an existing target as ReplaceFileAtomically
 // does. The copy gets the permissions of source but stays writable for its
 // owner, and a read-only target is replaced all the same: a backup copy of a
-// read-only file must never block the next backup.
+// read-only file must never block the next backup. The source is read as
+// ReadWholeFile reads: a source that is no regular file, or is larger than
+// MaxReadableFileSize, is refused and never waited on.
 FileResult CopyFileReplacing(std::string_view source, std::string_view target);
+
+// Gives the file at source the name target in one atomic step, replacing a
+// file of that name, and makes the step durable: at every instant the file
+// is under one of the two names. Both must lie in the same folder. A symbolic
+// link is renamed itself, not the file it points to.
+FileResult RenameFile(std::string_view source, std::string_view target);
 
 // The most ReadWholeFile reads: far beyond any file of the system, far below
 // what would exhaust memory.
@@ -97,13 +105,18 @@ FileResult ReplaceFileAtomically(std::string_view path, std::string_view bytes);
 FileResult CheckWritable(std::string_view path);
 
 // A new, empty folder of its own in the host's temporary folder, for work
-// that must not touch the user's files. Fails when the temporary folder lies
-// on no drive of the drive table.
+// that must not touch the user's files; readable by this user only. Where no
+// drive of the drive table holds the temporary folder, a free letter is lent
+// to it until RemoveTemporaryFolder. Folders that runs killed before they
+// could remove theirs left behind are removed first.
 struct TemporaryFolderResult {
     FileResult result;
-    std::string path;  // Windows path; empty on failure
+    std::string path;     // Windows path; empty on failure
+    char lentDrive = 0;   // the letter lent for it, or 0
 };
 TemporaryFolderResult CreateTemporaryFolder();
+// Removes the folder with everything in it and returns a lent letter.
+FileResult RemoveTemporaryFolder(const TemporaryFolderResult& folder);
 
 // Removes folder and everything in it; a missing folder is no failure.
 FileResult RemoveFolderTree(std::string_view folder);

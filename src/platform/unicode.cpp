@@ -1,5 +1,8 @@
 #include "platform/unicode.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Platform {
 namespace {
 
@@ -30,17 +33,22 @@ LeadByte ClassifyLead(unsigned char byte) {
 }
 
 // Decodes the character at position and moves past it; a malformed sequence
-// is consumed up to the first byte that does not fit and gives U+FFFD.
-char32_t DecodeUtf8(std::string_view text, std::size_t& position) {
+// is consumed up to the first byte that does not fit and gives U+FFFD, and
+// sets malformed when given.
+char32_t DecodeUtf8(std::string_view text, std::size_t& position, bool* malformed = nullptr) {
+    const auto bad = [&] {
+        if (malformed) *malformed = true;
+        return Replacement;
+    };
     const auto lead = static_cast<unsigned char>(text[position++]);
     const LeadByte form = ClassifyLead(lead);
-    if (form.length == 0) return Replacement;
+    if (form.length == 0) return bad();
     char32_t value = form.bits;
     for (int i = 1; i < form.length; ++i) {
-        if (position >= text.size()) return Replacement;
+        if (position >= text.size()) return bad();
         const auto byte = static_cast<unsigned char>(text[position]);
         const bool fits = i == 1 ? byte >= form.secondLow && byte <= form.secondHigh : IsContinuation(byte);
-        if (!fits) return Replacement;
+        if (!fits) return bad();
         value = (value << 6) | (byte & 0x3F);
         ++position;
     }
@@ -83,6 +91,26 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
         }
     }
     return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    bool malformed = false;
+    for (std::size_t position = 0; position < text.size() && !malformed;) DecodeUtf8(text, position, &malformed);
+    return !malformed;
+}
+
+// Eight bytes at a time: whole files go through here on every load and save.
+bool IsAscii(std::string_view text) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & HighBits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {

@@ -28,7 +28,10 @@ std::optional<char> ByteOf(char16_t c) {
 
 }  // namespace
 
+// Text of plain ASCII reads the same in both encodings, and files are
+// mostly that: it is copied as it is, without going through UTF-16.
 std::string Windows1252ToUtf8(std::string_view bytes) {
+    if (IsAscii(bytes)) return std::string(bytes);
     std::u16string text;
     text.reserve(bytes.size());
     for (char byte : bytes) text += CharacterOf(static_cast<unsigned char>(byte));
@@ -36,6 +39,7 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
+    if (IsAscii(utf8)) return std::string(utf8);
     std::string bytes;
     bytes.reserve(utf8.size());
     for (char16_t c : Utf8ToUtf16(utf8)) {

@@ -52,13 +52,14 @@ bool IsFileNameCharacter(char c) {
 }
 
 std::vector<std::string> ReadLines(const App::IniDocument& document) {
-    const std::string* count = document.Find(WhatsNewSection, std::string(WhatsNewKey) + "_Count");
+    const std::optional<std::string_view> count = document.Find(WhatsNewSection, std::string(WhatsNewKey) + "_Count");
     const std::optional<uint64_t> lineCount = count ? ParseSize(*count) : std::nullopt;
     std::vector<std::string> lines;
     for (uint64_t i = 0; lineCount && i < *lineCount; ++i) {
-        const std::string* line = document.Find(WhatsNewSection, std::string(WhatsNewKey) + "_" + std::to_string(i));
+        const std::optional<std::string_view> line =
+            document.Find(WhatsNewSection, std::string(WhatsNewKey) + "_" + std::to_string(i));
         if (!line) break;
-        lines.push_back(*line);
+        lines.emplace_back(*line);
     }
     return lines;
 }
@@ -68,22 +69,22 @@ UpdateInfoReading Refused(std::string problem) { return {std::nullopt, std::move
 }  // namespace
 
 UpdateInfoReading ParseUpdateInfo(std::string_view text) {
-    const App::IniDocument document = App::IniDocument::Parse(text);
+    const App::IniDocument document = App::IniDocument::Parse(std::string(text));
     UpdateInfo info;
     for (auto [key, field] : {std::pair{"Product", &info.Product}, std::pair{"Version", &info.Version},
                               std::pair{"ReleaseDate", &info.ReleaseDate},
                               std::pair{"SetupAddress", &info.SetupAddress},
                               std::pair{"SetupSha256", &info.SetupSha256}}) {
-        const std::string* value = document.Find(InfoSection, key);
+        const std::optional<std::string_view> value = document.Find(InfoSection, key);
         if (!value || value->empty()) return Refused(std::string("It has no ") + key + ".");
-        *field = *value;
+        *field = std::string(*value);
     }
     if (!IsVersion(info.Version)) return Refused("Its version \"" + info.Version + "\" is not a version number.");
     if (!IsDate(info.ReleaseDate)) return Refused("Its release date \"" + info.ReleaseDate + "\" is not a date.");
     if (!LowerCase(info.SetupAddress).starts_with("https://"))
         return Refused("The setup program's address does not use HTTPS.");
     if (SetupFileName(info.SetupAddress).empty()) return Refused("The setup program's address names no file.");
-    const std::string* size = document.Find(InfoSection, "SetupSize");
+    const std::optional<std::string_view> size = document.Find(InfoSection, "SetupSize");
     const std::optional<uint64_t> setupSize = size ? ParseSize(*size) : std::nullopt;
     if (!setupSize) return Refused("It has no valid SetupSize.");
     info.SetupSize = *setupSize;

@@ -43,6 +43,12 @@ TEST(IniComparison, ListsEveryChangeBySectionAndCountsTheRest) {
          {"(before the first section)", "    removed line: ; made by hand", "[A]", "    removed line: ; tuned",
           "    added line: ; retuned"},
          2},
+        {"of lines alike, as many as both files hold match, the first ones of each",
+         "[A]\r\nsame\r\nsame\r\nsame\r\nk=1\r\nk=2\r\nk=2\r\n",
+         "[A]\r\nother\r\nsame\r\nk=1\r\nk=2\r\nother\r\nk=3\r\n",
+         {"[A]", "    removed line: same", "    removed line: same", "    removed line: k=2", "    added line: other",
+          "    added line: other", "    added line: k=3"},
+         3},
         {"blanks around names and values are not changes", "[A]\r\n  x =  1  \r\n", "[A]\r\nx=1\r\n", {}, 1},
         {"a byte-order mark is not a change", "\xEF\xBB\xBF[A]\r\nx=\xC3\xA9\r\n", "[A]\nx=\xE9\n", {}, 1},
     };

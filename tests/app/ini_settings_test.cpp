@@ -29,18 +29,40 @@ protected:
     const std::string path = "C:\\Data\\test.ini";
 };
 
-TEST_F(IniSettingsTest, ConstructionCreatesTheFolderChainAndTheFileAppearsOnlyComplete) {
+TEST_F(IniSettingsTest, TheFolderChainAndTheFileAppearOnlyCompleteAtTheFirstSave) {
     {
         IniSettings store("C:\\New\\Deeper\\file.ini");
         EXPECT_TRUE(store.IsOpen());
         EXPECT_EQ(store.LastError(), "");
-        EXPECT_TRUE(sandbox.Exists("C:\\New\\Deeper"));
-        EXPECT_FALSE(sandbox.Exists("C:\\New\\Deeper\\file.ini")) << "an interrupted operation leaves no empty file";
+        EXPECT_FALSE(sandbox.Exists("C:\\New")) << "opening writes nothing";
         store.WriteString("S", "K", "v");
     }
     EXPECT_EQ(sandbox.ReadFile("C:\\New\\Deeper\\file.ini"), "[S]\r\nK=v\r\n\r\n");
     { IniSettings untouched("C:\\New\\empty.ini"); }
-    EXPECT_EQ(sandbox.ReadFile("C:\\New\\empty.ini"), "") << "a store that ends unwritten still leaves its file";
+    EXPECT_FALSE(sandbox.Exists("C:\\New\\empty.ini")) << "a store that changes nothing leaves no file";
+}
+
+TEST_F(IniSettingsTest, AStoreThatChangesNothingLeavesItsFileAsItWas) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a hand-made comment", "; kept by hand\r\n[S]\r\nK=v\r\n"},
+        {"text the store would lay out otherwise", "  [S]\nK = v\n"},
+        {"bytes that are no INI text", std::string("\x93\xff\x01garbage\x7f", 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox.WriteFile(path, c.bytes);
+        {
+            IniSettings store(path);
+            if (store.KeyExists("S", "K")) store.WriteString("S", "K", store.ReadString("S", "K", ""));
+            store.DeleteKey("S", "Missing");
+            store.EraseSection("Missing");
+        }
+        EXPECT_EQ(sandbox.ReadFile(path), c.bytes);
+    }
 }
 
 TEST_F(IniSettingsTest, UnusablePathsLeaveTheStoreClosedAndCreateNothing) {
@@ -59,7 +81,10 @@ TEST_F(IniSettingsTest, UnusablePathsLeaveTheStoreClosedAndCreateNothing) {
 }
 
 TEST_F(IniSettingsTest, EmptyPathMeansTheSettingsFileBesideTheExecutable) {
-    { IniSettings store(""); }
+    {
+        IniSettings store("");
+        store.WriteBool("S", "K", true);
+    }
     bool found = false;
     for (const auto& entry : std::filesystem::directory_iterator(sandbox.Drive('C') / "Corvane"))
         found = found || entry.path().extension() == ".ini";
@@ -287,6 +312,8 @@ TEST_F(IniSettingsTest, EncodingFollowsTheByteOrderMarkOrTheCodePage) {
         {
             IniSettings store(path);
             EXPECT_EQ(store.ReadString("S", "K", ""), "\xC3\xA9");
+            store.DeleteKey("S", "K");
+            store.WriteString("S", "K", "\xC3\xA9");
         }
         EXPECT_EQ(sandbox.ReadFile(path), c.saved);
     }
@@ -369,12 +396,16 @@ TEST_F(IniSettingsTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     store.WriteString("S", "K", "new");
 }
 
-TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveFailsTheSave) {
+TEST_F(IniSettingsTest, AFolderThatVanishesBeforeTheSaveIsMadeAgainOrFailsTheSave) {
     IniSettings store(path);
     store.WriteString("S", "K", "v");
+    ASSERT_TRUE(store.Save());
     std::filesystem::remove_all(sandbox.Host("C:\\Data"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(sandbox.ReadFile(path), "[S]\r\nK=v\r\n\r\n");
+    std::filesystem::remove_all(sandbox.Host("C:\\Data"));
+    sandbox.WriteFile("C:\\Data", "a file in the way");
     EXPECT_FALSE(store.Save());
-    EXPECT_FALSE(sandbox.Exists(path));
 }
 
 TEST_F(IniSettingsTest, RepeatedKeysAndLinesWithoutEqualsSurviveUpdatesInPlace) {

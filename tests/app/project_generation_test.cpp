@@ -166,11 +166,15 @@ TEST_F(ProjectGeneration, AFolderThatCannotBeCreatedIsReportedAndTheRestGoesOn) 
     project.Kestrin.ScanReportFile = "";
     project.Draymor.SEGYFolder = "Q:\\SEGY";
     project.Draymor.OutputFolder = "D:\\Surveys\\Survey1\\FBPicks";
-    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
+    EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::NotAllWritten)
+        << "a folder that was not made is no success";
     ASSERT_EQ(presenter.Messages().size(), 2u);
     EXPECT_EQ(presenter.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_EQ(presenter.Messages()[0].text, "Unable to create folder:\n\n    Q:\\SEGY");
-    EXPECT_EQ(presenter.Messages()[1].kind, App::MessageKind::Information);
+    EXPECT_EQ(presenter.Messages()[1].kind, App::MessageKind::Warning);
+    EXPECT_TRUE(presenter.Messages()[1].text.ends_with(
+        "The following folders could not be created:\n\n    Q:\\SEGY\nThe drive Q: does not exist.\n\n"))
+        << presenter.Messages()[1].text;
     EXPECT_TRUE(sandbox.Exists("D:\\Surveys\\Survey1\\FBPicks"));
 }
 

@@ -24,11 +24,13 @@ protected:
     const std::string settingsPath = App::IniSettings("", App::IniAccess::ReadOnly).FilePath();
 };
 
-TEST_F(SettingsFile, FirstStartGivesDefaultsAndCreatesTheFileWhenTheSettingsEnd) {
+TEST_F(SettingsFile, FirstStartGivesDefaultsAndCreatesTheFileOnlyWithTheFirstSetting) {
     EXPECT_EQ(settingsPath.rfind("C:\\Corvane\\", 0), 0u);
     EXPECT_TRUE(settingsPath.ends_with(".ini"));
     ASSERT_FALSE(sandbox.Exists(settingsPath));
     { App::Settings(); }
+    EXPECT_FALSE(sandbox.Exists(settingsPath)) << "reading the settings writes nothing";
+    App::Settings().SetUpdateCheckFrequency(3);
     EXPECT_TRUE(sandbox.Exists(settingsPath));
     const App::Settings settings;
     EXPECT_EQ(settings.FilePath(), settingsPath);

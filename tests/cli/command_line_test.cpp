@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "app/settings.h"
 #include "cli/command_line_fixture.h"
@@ -119,6 +125,8 @@ TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
         {{"set", "Type=20"}, "Type takes the name or id of an acquisition system, not \"20\""},
         {{"set", "Folder=D:\\x\r\n[TESSALY]\r\nUse=0"}, "Folder cannot hold control characters (tabs, line breaks)"},
         {{"set", "Name=a\tb"}, "Name cannot hold control characters (tabs, line breaks)"},
+        {{"set", "Name=North\xFF"}, "Name is not valid UTF-8 text"},
+        {{"set", "Tessaly.P2Folder=D:\\\xC3\x28"}, "Tessaly.P2Folder is not valid UTF-8 text"},
         {{"launch"}, "launch needs one program: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow or Hollin"},
         {{"launch", "Corvane"},
          "unknown program \"Corvane\"; the programs are Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow and Hollin"},
@@ -161,6 +169,110 @@ TEST_F(CommandLine, AProgramFolderOnNoDriveStopsEveryProjectCommand) {
     const Outcome outcome = Run({"set", "Name=North"});
     EXPECT_EQ(outcome.status, Cli::exitNotDone);
     EXPECT_NE(outcome.err.find("CORVANE_HOME"), std::string::npos) << outcome.err;
+}
+
+TEST_F(CommandLine, ACurrentProjectThatCannotBeOpenedStopsEveryCommandAndWritesNothing) {
+    const std::string north = "C:\\Corvane\\Project\\North.prj";
+    const std::string settingsFile = Platform::ChangeFileExt(Utils::ExecutablePath(), ".ini");
+    ASSERT_EQ(Run({"set", "Name=North", "Folder=D:\\North"}).status, Cli::exitDone);
+    const std::string saved = sandbox.ReadFile(north);
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::string error;
+    } cases[] = {
+        {"a NUL byte", [&] { sandbox.WriteFile(north, saved + std::string(1, '\0')); },
+         "Error: Unable to open file:\n\n    " + north + "\n\nThe file is not a text file.\n"},
+        {"deleted", [&] { std::filesystem::remove(sandbox.Host(north)); },
+         "Error: Unable to find file:\n\n" + north + "\n"},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(sandbox.Host(north));
+             std::filesystem::create_directories(sandbox.Host(north));
+         },
+         "Error: Unable to find file:\n\n" + north + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        const auto settingsBefore = Platform::ReadWholeFile(settingsFile);
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"set", "Folder=D:\\Changed"}, {"show"}, {"create"}, {"create", "--dry-run"}}) {
+            SCOPED_TRACE(command.front());
+            const Outcome outcome = Run(command);
+            EXPECT_EQ(outcome.status, Cli::exitNotDone);
+            EXPECT_EQ(outcome.err, c.error);
+            EXPECT_EQ(outcome.out, "");
+        }
+        EXPECT_EQ(Platform::ReadWholeFile(settingsFile), settingsBefore);
+        EXPECT_FALSE(sandbox.Exists("C:\\Corvane\\Project\\default.prj"));
+        EXPECT_FALSE(sandbox.Exists("C:\\Quillfen"));
+        EXPECT_FALSE(sandbox.Exists("D:\\Changed"));
+        std::filesystem::remove_all(sandbox.Host(north));
+        sandbox.WriteFile(north, saved);
+    }
+    sandbox.WriteFile("C:\\Corvane\\Project\\South.prj", "[PROJECT]\r\nName=South\r\n");
+    std::filesystem::remove(sandbox.Host(north));
+    const Outcome named = Run({"show", "--project", "C:\\Corvane\\Project\\South.prj"});
+    EXPECT_EQ(named.status, Cli::exitDone) << "a project named on the command line does not need the current one";
+    EXPECT_EQ(named.err, "");
+}
+
+TEST_F(CommandLine, CommandsThatChangeNoSettingLeaveTheSettingsFileAsItWas) {
+    const std::string settingsFile = Platform::ChangeFileExt(Utils::ExecutablePath(), ".ini");
+    ASSERT_EQ(Run({"set", "Name=North", "Folder=D:\\North", "Tessaly.Use=0", "Orvello.Use=0", "Kestrin.Use=0",
+                   "Draymor.Use=0", "Wenlow.Use=1"})
+                  .status,
+              Cli::exitDone);
+    ASSERT_EQ(Run({"create"}).status, Cli::exitDone);
+    const std::string commented = "; kept by hand\r\n" + sandbox.ReadFile(settingsFile);
+    const std::vector<std::vector<std::string>> commands = {
+        {"show"},
+        {"create", "--dry-run"},
+        {"create", "--dry-run", "--project", "C:\\Corvane\\Project\\default.prj"},
+        {"restore", "all"},
+        {"launch", "Wenlow"},
+    };
+    sandbox.WriteFile("C:\\Corvane\\Project\\default.prj", "[PROJECT]\r\nName=default\r\nFolder=D:\\Default\r\n");
+    for (const std::string& settings : {commented, std::string("\x93\xff\x01garbage\x7f\r\n[")}) {
+        sandbox.WriteFile(settingsFile, settings);
+        for (const std::vector<std::string>& command : commands) {
+            SCOPED_TRACE(command.back());
+            Run(command);
+            EXPECT_EQ(sandbox.ReadFile(settingsFile), settings);
+        }
+    }
+    EXPECT_FALSE(sandbox.Exists("D:\\Default")) << "a dry run makes no folder either";
+}
+
+TEST_F(CommandLine, CreateExitsOneAndSaysSoWhenADataFolderCannotBeMade) {
+    ASSERT_EQ(Run({"set", "Name=North", "Folder=D:\\North", "Tessaly.Use=0", "Orvello.Use=0", "Kestrin.Use=0",
+                   "Draymor.Use=0", "Wenlow.Use=1"})
+                  .status,
+              Cli::exitDone);
+    sandbox.WriteFile("D:\\North\\Wenlow", "a file in the way");
+    const Outcome outcome = Run({"create"});
+    EXPECT_EQ(outcome.status, Cli::exitNotDone);
+    EXPECT_NE(outcome.err.find("Error: Unable to create folder:\n\n    D:\\North\\Wenlow\n"), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("Warning: The following project files have been created:\n\nWenlow: \n"
+                               "C:\\Quillfen\\Wenlow\\Project\\North.prj \n\n"
+                               "The following folders could not be created:\n\n    D:\\North\\Wenlow\n"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(Run({"create", "--dry-run"}).status, Cli::exitNotDone) << "the preview agrees";
+}
+
+TEST_F(CommandLine, ANameIsSavedAndReadBackWithoutItsSurroundingBlanks) {
+    const Outcome set = Run({"set", "Name=  North  "});
+    EXPECT_EQ(set.status, Cli::exitDone) << set.err;
+    EXPECT_EQ(set.out, "C:\\Corvane\\Project\\North.prj\n");
+    ExpectLines("\n" + Show(), {"Name=North"});
+    ASSERT_EQ(Run({"set", "Folder=D:\\North"}).status, Cli::exitDone);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.Host("C:\\Corvane\\Project")))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"North.prj"});
 }
 
 TEST_F(CommandLine, AProjectFileThatIsNoTextFileIsNotOpened) {
@@ -241,6 +353,23 @@ TEST_F(CommandLine, LaunchStartsTheProgramOrExitsOne) {
     const Outcome missing = Run({"launch", "4"});
     EXPECT_EQ(missing.status, Cli::exitNotDone);
     EXPECT_TRUE(missing.err.starts_with("Error: Unable to find Kestrin at:")) << missing.err;
+}
+
+TEST_F(CommandLine, AFifoInPlaceOfACompanionProjectFileStopsCreateInsteadOfHangingIt) {
+    ASSERT_EQ(Run({"set", "Name=North", "Folder=D:\\North", "Tessaly.Use=0", "Orvello.Use=0", "Kestrin.Use=0",
+                   "Draymor.Use=0", "Wenlow.Use=1"})
+                  .status,
+              Cli::exitDone);
+    std::filesystem::create_directories(sandbox.Host("C:\\Quillfen\\Wenlow\\Project"));
+    ASSERT_EQ(mkfifo(sandbox.Host("C:\\Quillfen\\Wenlow\\Project\\North.prj").c_str(), 0600), 0);
+    alarm(20);  // a copy that waits for a writer fails the test instead of hanging it
+    const Outcome outcome = Run({"create", "--overwrite", "yes"});
+    alarm(0);
+    EXPECT_EQ(outcome.status, Cli::exitNotDone);
+    EXPECT_NE(outcome.err.find("Unable to keep a copy of the existing Wenlow project file:"), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("The path names no regular file."), std::string::npos) << outcome.err;
+    EXPECT_FALSE(sandbox.Exists("C:\\Quillfen\\Wenlow\\Project\\North.prj._bak"));
 }
 
 #endif  // _WIN32

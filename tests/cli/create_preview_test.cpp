@@ -8,6 +8,7 @@
 #include "app/project_manager.h"
 #include "cli/command_line_fixture.h"
 #include "platform/file_system.h"
+#include "platform/scoped_variable.h"
 #include "support/unreadable_file.h"
 
 namespace {
@@ -167,6 +168,24 @@ TEST_F(CreatePreview, AFileThatCannotBeWrittenOrReadFailsWithTheReason) {
         << unreadable.out;
 #endif
 }
+
+#ifndef _WIN32
+TEST_F(CreatePreview, WorksWhereNoDriveHoldsTheTemporaryFolderAndLeavesNothingThere) {
+    const std::filesystem::path outside = sandbox.Drive('C').parent_path() / "host-temporary";
+    std::filesystem::create_directories(outside);
+    const Testing::ScopedVariable temporary("TMPDIR", outside.string());
+    sandbox.WriteFile(WenlowFile, "[PROJECT]\r\nCRS_Code=32631\r\n");
+    const Outcome preview = Run({"create", "--dry-run"});
+    EXPECT_EQ(preview.status, Cli::exitDone) << preview.out;
+    EXPECT_TRUE(preview.out.starts_with("Wenlow: overwrite " + WenlowFile + ": 3 changes, 0 unchanged\n"))
+        << preview.out;
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+
+    EXPECT_EQ(Run({"create", "--overwrite", "yes"}).status, Cli::exitDone);
+    EXPECT_EQ(sandbox.ReadFile(WenlowFile), Written) << "the file itself is written where it belongs";
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+}
+#endif
 
 TEST_F(CreatePreview, WithoutAProjectFolderItRefusesAsCreateDoes) {
     ASSERT_EQ(Run({"set", "Folder="}).status, Cli::exitDone);

@@ -3,8 +3,44 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#ifndef _WIN32
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 #include "cli/command_line_fixture.h"
 #include "support/unreadable_file.h"
+
+#ifndef _WIN32
+// A crash at a chosen moment: every rename and every sync (the end of each
+// write) is one step, and a process told to die after step n kills itself
+// right after it, as a power cut or kill -9 would.
+namespace {
+int killAfterStep = 0;
+int stepsTaken = 0;
+
+int Stepped(int result) {
+    if (killAfterStep > 0 && ++stepsTaken == killAfterStep) std::raise(SIGKILL);
+    return result;
+}
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return Stepped(real(from, to));
+}
+
+extern "C" int fsync(int descriptor) {
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return Stepped(real(descriptor));
+}
+#endif
 
 namespace {
 
@@ -84,6 +120,59 @@ TEST_F(Restore, AMissingFileGetsItsCopyBackAndNothingIsInvented) {
 }
 
 #ifndef _WIN32
+TEST_F(Restore, AKillAtAnyStepLosesNeitherVersionAndTheNextRestoreRepairsIt) {
+    const std::string backup = WenlowFile + "._bak", swap = WenlowFile + "._swap";
+    const std::string current = written[0], previous = tuned[0];
+    int step = 1;
+    for (bool killed = true; killed; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        ASSERT_LT(step, 40);
+        sandbox.WriteFile(WenlowFile, current);
+        sandbox.WriteFile(backup, previous);
+        std::filesystem::remove(sandbox.Host(swap));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            killAfterStep = step;
+            Run({"restore", "Wenlow", "--overwrite", "yes"});
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        killed = WIFSIGNALED(status);
+
+        std::vector<std::string> found;
+        for (const std::string& name : {WenlowFile, backup, swap})
+            if (sandbox.Exists(name)) found.push_back(sandbox.ReadFile(name));
+        EXPECT_NE(std::find(found.begin(), found.end(), current), found.end()) << "the current version is lost";
+        EXPECT_NE(std::find(found.begin(), found.end(), previous), found.end()) << "the previous version is lost";
+        const bool halfDone = sandbox.Exists(swap);
+
+        const Outcome next = Run({"restore", "Wenlow", "--overwrite", "yes"});
+        EXPECT_EQ(next.status, Cli::exitDone) << next.err;
+        EXPECT_FALSE(sandbox.Exists(swap));
+        EXPECT_EQ((std::set<std::string>{sandbox.ReadFile(WenlowFile), sandbox.ReadFile(backup)}),
+                  (std::set<std::string>{current, previous}));
+        if (halfDone) EXPECT_EQ(sandbox.ReadFile(WenlowFile), previous) << "undone, then restored as asked";
+    }
+    EXPECT_GT(step, 4) << "the swap takes three renames";
+}
+
+TEST_F(Restore, CreateAfterAnInterruptedRestorePutsTheFileBackFirst) {
+    const std::string backup = WenlowFile + "._bak", swap = WenlowFile + "._swap";
+    std::filesystem::rename(sandbox.Host(WenlowFile), sandbox.Host(swap));
+    const Outcome created = Run({"create", "--overwrite", "yes"});
+    EXPECT_EQ(created.status, Cli::exitDone) << created.err;
+    EXPECT_FALSE(sandbox.Exists(swap));
+    EXPECT_EQ(sandbox.ReadFile(backup), written[0]) << "the file the restore had moved aside is the new copy";
+
+    sandbox.WriteFile(swap, "a third version");
+    const Outcome stuck = Run({"restore", "Wenlow", "--overwrite", "yes"});
+    EXPECT_EQ(stuck.status, Cli::exitNotDone);
+    EXPECT_NE(stuck.err.find("An interrupted restore left " + swap), std::string::npos) << stuck.err;
+    EXPECT_EQ(sandbox.ReadFile(swap), "a third version");
+}
+
 TEST_F(Restore, AFileThatCannotBeReadIsReportedAndTheOthersAreRestored) {
     std::filesystem::remove(sandbox.Host(WenlowFile));
     const Testing::UnreadableFile unreadable(sandbox.Host(WenlowFile));

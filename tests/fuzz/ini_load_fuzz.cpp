@@ -10,9 +10,9 @@
 namespace {
 
 std::string LoadAndSave(std::string_view bytes, App::IniFileEncoding& encoding) {
-    App::DecodedIniText decoded = App::DecodeIniFile(bytes);
+    App::DecodedIniText decoded = App::DecodeIniFile(std::string(bytes));
     encoding = decoded.encoding;
-    return App::EncodeIniFile(App::IniDocument::Parse(decoded.text).Text(), encoding);
+    return App::EncodeIniFile(App::IniDocument::Parse(std::move(decoded.text)).Text(), encoding);
 }
 
 }  // namespace

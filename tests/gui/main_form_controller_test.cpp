@@ -60,11 +60,36 @@ TEST_F(MainFormTest, StartsWithTheProjectLastSaved) {
     EXPECT_FALSE(next.IsModified());
 }
 
-TEST_F(MainFormTest, AProjectFileThatHasGoneGivesTheDefaultProjectAtStart) {
-    App::Settings().SetCurrentProject("C:\\Corvane\\Project\\Gone.prj");
-    MainFormController controller;
-    EXPECT_EQ(controller.GetProjectName(), "default");
-    EXPECT_TRUE(messages.Messages().empty());
+TEST_F(MainFormTest, ACurrentProjectThatCannotBeOpenedGivesTheDefaultProjectAndIsReportedOnceWhenAsked) {
+    std::filesystem::create_directories(sandbox.Host("C:\\Corvane\\Project\\Folder.prj"));
+    sandbox.WriteFile("C:\\Corvane\\Project\\Damaged.prj", std::string("[PROJECT]\r\nName=Damaged\0", 24));
+    const struct {
+        const char* current;
+        const char* problem;
+    } cases[] = {
+        {"C:\\Corvane\\Project\\Gone.prj", "Unable to find file:\n\nC:\\Corvane\\Project\\Gone.prj"},
+        {"C:\\Corvane\\Project\\Folder.prj", "Unable to find file:\n\nC:\\Corvane\\Project\\Folder.prj"},
+        {"C:\\Corvane\\Project\\Damaged.prj", "Unable to open file:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        App::Settings().SetCurrentProject(c.current);
+        const std::size_t shown = messages.Messages().size();
+        MainFormController controller;
+        EXPECT_EQ(controller.GetProjectName(), "default");
+        EXPECT_FALSE(controller.IsModified());
+        EXPECT_EQ(messages.Messages().size(), shown) << "nothing is shown before the window is";
+        EXPECT_TRUE(controller.StartupProblem().starts_with(c.problem)) << controller.StartupProblem();
+        EXPECT_NE(controller.StartupProblem().find(c.current), std::string::npos);
+        EXPECT_TRUE(controller.ReportStartupProblem());
+        ASSERT_EQ(messages.Messages().size(), shown + 1);
+        EXPECT_EQ(messages.Messages().back().kind, App::MessageKind::Error);
+        EXPECT_TRUE(messages.Messages().back().text.starts_with(c.problem)) << messages.Messages().back().text;
+        EXPECT_FALSE(controller.ReportStartupProblem()) << "once";
+        EXPECT_EQ(CurrentProject(), c.current) << "the settings keep naming it until another project is opened";
+    }
+    App::Settings().SetCurrentProject("");
+    EXPECT_FALSE(MainFormController().ReportStartupProblem());
 }
 
 TEST_F(MainFormTest, OpeningAMissingFileIsReportedAndChangesNothing) {

@@ -4,12 +4,14 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #endif
 
+#include "platform/drive_map.h"
 #include "platform/temporary_name.h"
 #include "scoped_variable.h"
 #include "support/sandbox.h"
@@ -185,23 +187,46 @@ TEST_F(FileSystem, ATemporaryFolderIsNewEmptyAndGoneWithItsContentWhenRemoved) {
     ASSERT_TRUE(second.result) << second.result.reason;
     EXPECT_NE(first.path, second.path);
     EXPECT_TRUE(first.path.starts_with("C:\\Temp\\")) << first.path;
+    EXPECT_EQ(first.lentDrive, 0);
     EXPECT_TRUE(FolderExists(first.path));
     EXPECT_TRUE(fs::is_empty(sandbox_.Host(first.path)));
     sandbox_.WriteFile(first.path + "\\Project\\x.ini", "x");
-    EXPECT_TRUE(RemoveFolderTree(first.path));
-    EXPECT_TRUE(RemoveFolderTree(second.path));
+    EXPECT_TRUE(RemoveTemporaryFolder(first));
+    EXPECT_TRUE(RemoveTemporaryFolder(second));
     EXPECT_TRUE(fs::is_empty(sandbox_.Host("C:\\Temp")));
 }
 
 #ifndef _WIN32
-TEST_F(FileSystem, ATemporaryFolderOnNoDriveIsRefusedAndLeftNowhere) {
+TEST_F(FileSystem, ATemporaryFolderOnNoDriveGetsADriveOfItsOwnUntilItIsRemoved) {
     const fs::path outside = sandbox_.Drive('C').parent_path() / "elsewhere";
     fs::create_directories(outside);
     const Testing::ScopedVariable temporary("TMPDIR", outside.string());
     const TemporaryFolderResult created = CreateTemporaryFolder();
-    EXPECT_FALSE(created.result);
-    EXPECT_EQ(created.result.reason, "The temporary folder " + outside.string() + " lies on no drive.");
+    ASSERT_TRUE(created.result) << created.result.reason;
+    EXPECT_EQ(created.lentDrive, 'Z');
+    EXPECT_TRUE(created.path.starts_with("Z:\\corvane-")) << created.path;
+    ASSERT_TRUE(ReplaceFileAtomically(created.path + "\\x.ini", "x"));
+    EXPECT_EQ(ToHostPath(created.path + "\\x.ini"), outside / fs::path(created.path.substr(3)) / "x.ini");
+    EXPECT_TRUE(RemoveTemporaryFolder(created));
     EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_EQ(PathProblem("Z:\\x.ini"), "The drive Z: does not exist.") << "the letter is given back";
+}
+
+TEST_F(FileSystem, ATemporaryFolderIsForItsUserOnlyAndThoseOfEndedRunsAreRemoved) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string abandoned = "corvane-" + std::to_string(ended) + "-12345-0";
+    const std::string running = "corvane-" + std::to_string(getppid()) + "-12345-0";
+    for (const std::string& name : {abandoned, running, std::string("corvane-notes")})
+        sandbox_.WriteFile("C:\\Temp\\" + name + "\\Project\\North.prj", "copy");
+    const TemporaryFolderResult created = CreateTemporaryFolder();
+    ASSERT_TRUE(created.result) << created.result.reason;
+    EXPECT_EQ(fs::status(sandbox_.Host(created.path)).permissions(), fs::perms::owner_all);
+    std::vector<std::string> expected = {running, "corvane-notes", created.path.substr(std::string("C:\\Temp\\").size())};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn("C:\\Temp"), expected) << "only the folder of the ended run goes";
+    RemoveTemporaryFolder(created);
 }
 #endif
 
@@ -236,6 +261,46 @@ TEST_F(FileSystem, ReplacingThroughASymbolicLinkKeepsTheLink) {
     EXPECT_TRUE(ReplaceFileAtomically("C:\\link.ini", "new"));
     EXPECT_TRUE(fs::is_symlink(sandbox_.Host("C:\\link.ini")));
     EXPECT_EQ(sandbox_.ReadFile("C:\\real.ini"), "new");
+}
+
+TEST_F(FileSystem, ALinkToAMissingFileGetsTheFileAtItsTargetAndALoopIsRefused) {
+    fs::create_directories(sandbox_.Host("C:\\Real"));
+    fs::create_symlink("../Real/absent.ini", sandbox_.Host("C:\\Work\\first.ini"));
+    fs::create_symlink(sandbox_.Host("C:\\Work\\first.ini"), sandbox_.Host("C:\\Work\\second.ini"));
+    EXPECT_TRUE(ReplaceFileAtomically("C:\\Work\\second.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink(sandbox_.Host("C:\\Work\\first.ini")));
+    EXPECT_TRUE(fs::is_symlink(sandbox_.Host("C:\\Work\\second.ini")));
+    EXPECT_EQ(sandbox_.ReadFile("C:\\Real\\absent.ini"), "new");
+
+    fs::create_symlink("loop.ini", sandbox_.Host("C:\\Work\\loop.ini"));
+    const FileResult looped = ReplaceFileAtomically("C:\\Work\\loop.ini", "new");
+    EXPECT_FALSE(looped);
+    EXPECT_EQ(looped.reason, "Too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(sandbox_.Host("C:\\Work\\loop.ini")));
+}
+
+TEST_F(FileSystem, ACopyOfAFifoOrADeviceIsRefusedWithoutWaitingOrFillingTheDisk) {
+    ASSERT_EQ(mkfifo(sandbox_.Host("C:\\Work\\fifo.prj").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", sandbox_.Host("C:\\Work\\zero.prj"));
+    alarm(20);  // a copy that waits or never ends fails the test instead of hanging it
+    for (const char* source : {"C:\\Work\\fifo.prj", "C:\\Work\\zero.prj"}) {
+        SCOPED_TRACE(source);
+        const FileResult copied = CopyFileReplacing(source, "C:\\Work\\copy._bak");
+        EXPECT_FALSE(copied);
+        EXPECT_EQ(copied.reason, "The path names no regular file.");
+        EXPECT_FALSE(sandbox_.Exists("C:\\Work\\copy._bak"));
+    }
+    alarm(0);
+}
+
+TEST_F(FileSystem, RenameFileMovesAFileOverAnother) {
+    sandbox_.WriteFile("C:\\Work\\a", "a");
+    sandbox_.WriteFile("C:\\Work\\b", "b");
+    EXPECT_TRUE(RenameFile("C:\\Work\\a", "C:\\Work\\b"));
+    EXPECT_EQ(sandbox_.ReadFile("C:\\Work\\b"), "a");
+    EXPECT_FALSE(sandbox_.Exists("C:\\Work\\a"));
+    EXPECT_FALSE(RenameFile("C:\\Work\\a", "C:\\Work\\b"));
+    EXPECT_EQ(RenameFile("C:\\Work\\b", "X:\\b").reason, "The drive X: does not exist.");
 }
 
 // Failures that hold even for the superuser, who ignores permissions.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -75,6 +80,21 @@ TEST(Host, AProgramFolderTheUserMayNotWriteGivesWayToTheDataFolder) {
     ScopedVariable data("XDG_DATA_HOME", (sandbox.Drive('D') / "data").string());
     EXPECT_EQ(Platform::Posix::HomeFolderFor(installed), sandbox.Drive('D') / "data/Quillfen/Corvane");
     EXPECT_EQ(Platform::Posix::HomeFolderFor(portable), portable);
+    fs::permissions(installed, fs::perms(0755));
+}
+
+TEST(Host, WithoutHomeOrDataFolderTheUsersHomeComesFromThePasswordDatabase) {
+    Testing::Sandbox sandbox;
+    const fs::path installed = sandbox.Drive('C') / "usr" / "bin";
+    fs::create_directories(installed);
+    fs::permissions(installed, fs::perms(0555));
+    ScopedVariable data("XDG_DATA_HOME", std::nullopt);
+    const struct passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    for (const std::optional<std::string>& home : {std::optional<std::string>(), std::optional<std::string>("relative")}) {
+        ScopedVariable unset("HOME", home);
+        EXPECT_EQ(Platform::Posix::HomeFolderFor(installed), fs::path(user->pw_dir) / ".local/share/Quillfen/Corvane");
+    }
     fs::permissions(installed, fs::perms(0755));
 }
 #endif

@@ -43,13 +43,20 @@ bool CarryOverAttributes(int descriptor, std::optional<mode_t> mode, const struc
     return !mode || fchmod(descriptor, *mode) == 0;
 }
 
-// A symbolic link is followed so that the file it points to gets the content
-// and the link stays.
-fs::path FinalTarget(const fs::path& target) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(target, error))) return target;
-    fs::path resolved = fs::weakly_canonical(target, error);
-    return error ? target : resolved;
+// A symbolic link is followed, link by link, so that the file it points to
+// gets the content and the link stays, also where that file does not exist
+// yet. nullopt for a chain of links that does not end (a loop).
+std::optional<fs::path> FinalTarget(const fs::path& target) {
+    constexpr int MostLinks = 40;  // as the kernel's own limit
+    fs::path file = target;
+    for (int links = 0; links <= MostLinks; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+        const fs::path next = fs::read_symlink(file, error);
+        if (error) return std::nullopt;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -90,7 +97,9 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t size) {
 
 FileResult ReplaceHostFile(const fs::path& target, std::optional<mode_t> mode,
                            const std::function<bool(int descriptor)>& fill) {
-    const fs::path file = FinalTarget(target);
+    const std::optional<fs::path> final = FinalTarget(target);
+    if (!final) return FileResult::Failure(ErrorText(ELOOP));
+    const fs::path& file = *final;
     const fs::path folder = file.parent_path();
     struct stat old {};
     const bool replacing = stat(file.c_str(), &old) == 0;

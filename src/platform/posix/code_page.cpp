@@ -88,6 +88,16 @@ std::string CodePageToUtf8(std::string_view bytes) {
     return Windows1252ToUtf8(bytes);
 }
 
+bool CodePageKeepsAscii() {
+    const std::string name = EnvironmentVariable(CodePageVariable);
+    if (NamesWindows1252(name)) return true;
+    Converter converter(IconvName(name), "UTF-8");
+    if (!converter.usable()) return true;  // Windows-1252 stands in
+    std::string ascii(128, '\0');
+    for (std::size_t c = 0; c < ascii.size(); ++c) ascii[c] = static_cast<char>(c);
+    return converter.Convert(ascii, [](std::string&) { return false; }) == ascii;
+}
+
 std::optional<std::string> Utf8ToCodePage(std::string_view utf8) {
     const std::string name = EnvironmentVariable(CodePageVariable);
     if (!NamesWindows1252(name)) {

@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/posix/wine_prefix.h"
+#include "platform/scratch_drive.h"
 
 namespace Platform {
 namespace {
@@ -42,19 +43,30 @@ std::vector<Drive> ListedDrives(const std::string& list) {
 
 std::vector<Drive> MappedDrives() {
     const std::string list = EnvironmentVariable(DriveListVariable);
-    if (!list.empty()) return ListedDrives(list);
     std::vector<Drive> drives;
-    const fs::path prefix = Posix::WinePrefix();
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-        if (auto root = WineDrive(prefix, letter)) drives.push_back({letter, *root});
+    if (!list.empty()) {
+        drives = ListedDrives(list);
+    } else {
+        const fs::path prefix = Posix::WinePrefix();
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            if (auto root = WineDrive(prefix, letter)) drives.push_back({letter, *root});
+    }
+    for (const LentDrive& lent : LentDrives()) drives.push_back({lent.letter, lent.root});
     return drives;
 }
 
-std::optional<fs::path> DriveRoot(char letter) {
+std::optional<fs::path> ConfiguredDriveRoot(char letter) {
     const std::string list = EnvironmentVariable(DriveListVariable);
     if (list.empty()) return WineDrive(Posix::WinePrefix(), letter);
     for (const Drive& drive : ListedDrives(list))
         if (drive.letter == Upper(letter)) return drive.root;
+    return std::nullopt;
+}
+
+std::optional<fs::path> DriveRoot(char letter) {
+    if (std::optional<fs::path> root = ConfiguredDriveRoot(letter)) return root;
+    for (const LentDrive& lent : LentDrives())
+        if (lent.letter == Upper(letter)) return lent.root;
     return std::nullopt;
 }
 

@@ -54,13 +54,44 @@ private:
 
 std::string TooLargeText() { return "The file is larger than " + std::to_string(MaxReadableFileSize >> 20) + " MB."; }
 
+// Every file the system reads may have been put there by anyone: only a
+// regular file within the size limit is read. Without O_NONBLOCK opening a
+// FIFO would wait for a writer; a device (a link to /dev/zero) would be read
+// without end. The descriptor, or -1 with the reason.
+int OpenRegularFile(const fs::path& host, std::string& reason) {
+    const int descriptor = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        reason = Posix::ErrorText(errno);
+        if (descriptor >= 0) close(descriptor);
+        return -1;
+    }
+    if (S_ISDIR(status.st_mode))
+        reason = Posix::ErrorText(EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        reason = "The path names no regular file.";
+    else if (static_cast<std::uint64_t>(status.st_size) > MaxReadableFileSize)
+        reason = TooLargeText();
+    else
+        return descriptor;
+    close(descriptor);
+    return -1;
+}
+
+// Copies to the end, and no further than the size limit.
 bool CopyAll(int from, int to) {
     char buffer[65536];
+    std::uint64_t copied = 0;
     for (;;) {
         const ssize_t count = read(from, buffer, sizeof buffer);
         if (count == 0) return true;
         if (count < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        copied += static_cast<std::uint64_t>(count);
+        if (copied > MaxReadableFileSize) {
+            errno = EFBIG;
             return false;
         }
         if (!Posix::WriteAll(to, buffer, static_cast<std::size_t>(count))) return false;
@@ -115,14 +146,15 @@ FileResult CreateEmptyFile(std::string_view path) {
 }
 
 FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
+    std::string reason;
     const HostPath from = Resolve(source);
     if (!from.usable()) return FileResult::Failure(from.problem);
     const HostPath to = Resolve(target);
     if (!to.usable()) return FileResult::Failure(to.problem);
-    const Descriptor input(open(from.host.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor input(OpenRegularFile(from.host, reason));
+    if (input.get() < 0) return FileResult::Failure(reason);
     struct stat status {};
-    if (input.get() < 0 || fstat(input.get(), &status) != 0) return FileResult::Failure(Posix::ErrorText(errno));
-    if (S_ISDIR(status.st_mode)) return FileResult::Failure(Posix::ErrorText(EISDIR));
+    fstat(input.get(), &status);
     struct stat old {};
     if (stat(to.host.c_str(), &old) == 0 && S_ISREG(old.st_mode) && access(to.host.c_str(), W_OK) != 0)
         chmod(to.host.c_str(), (old.st_mode & 07777) | S_IWUSR);
@@ -130,30 +162,48 @@ FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
                                   [&](int output) { return CopyAll(input.get(), output); });
 }
 
+FileResult RenameFile(std::string_view source, std::string_view target) {
+    const HostPath from = Resolve(source);
+    if (!from.usable()) return FileResult::Failure(from.problem);
+    const HostPath to = Resolve(target);
+    if (!to.usable()) return FileResult::Failure(to.problem);
+    if (rename(from.host.c_str(), to.host.c_str()) != 0) return FileResult::Failure(Posix::ErrorText(errno));
+    Posix::SyncFolder(to.host.parent_path());
+    return FileResult::Success();
+}
+
 std::optional<std::string> ReadWholeFile(std::string_view path, std::string* reason) {
-    const auto refuse = [&](std::string why) -> std::optional<std::string> {
-        if (reason) *reason = std::move(why);
+    std::string why;
+    const auto refuse = [&](std::string text) -> std::optional<std::string> {
+        if (reason) *reason = std::move(text);
         return std::nullopt;
     };
     const HostPath resolved = Resolve(path);
     if (!resolved.usable()) return refuse(resolved.problem);
-    // Without O_NONBLOCK opening a FIFO would wait for a writer.
-    const Descriptor input(open(resolved.host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor input(OpenRegularFile(resolved.host, why));
+    if (input.get() < 0) return refuse(why);
     struct stat status {};
-    if (input.get() < 0 || fstat(input.get(), &status) != 0) return refuse(Posix::ErrorText(errno));
-    if (S_ISDIR(status.st_mode)) return refuse(Posix::ErrorText(EISDIR));
-    if (!S_ISREG(status.st_mode)) return refuse("The path names no regular file.");
-    if (static_cast<std::uint64_t>(status.st_size) > MaxReadableFileSize) return refuse(TooLargeText());
-    std::string content;
-    content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
+    fstat(input.get(), &status);
+    // Read straight into the result; a file that grows while it is read goes
+    // on through a small buffer, bounded all the same.
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    char more[4096];
     for (;;) {
-        const ssize_t count = read(input.get(), buffer, sizeof buffer);
-        if (count == 0) return content;
-        if (count < 0 && errno != EINTR) return refuse(Posix::ErrorText(errno));
-        if (count > 0) content.append(buffer, static_cast<std::size_t>(count));
-        // A file that grows while it is read is bounded all the same.
-        if (content.size() > MaxReadableFileSize) return refuse(TooLargeText());
+        const bool full = filled == content.size();
+        const ssize_t count =
+            read(input.get(), full ? more : content.data() + filled, full ? sizeof more : content.size() - filled);
+        if (count == 0) {
+            content.resize(filled);
+            return content;
+        }
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return refuse(Posix::ErrorText(errno));
+        }
+        if (full) content.append(more, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
+        if (filled > MaxReadableFileSize) return refuse(TooLargeText());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,11 +48,22 @@ fs::path RunningExecutable() {
 
 fs::path HomeFolderFor(const fs::path& executableFolder) {
     if (UserMayWrite(executableFolder)) return executableFolder;
-    const std::string data = EnvironmentVariable("XDG_DATA_HOME");
-    const fs::path base = !data.empty() && fs::path(data).is_absolute()
-                              ? fs::path(data)
-                              : fs::path(EnvironmentVariable("HOME")) / ".local" / "share";
-    return base / "Quillfen" / "Corvane";
+    const fs::path data = EnvironmentVariable("XDG_DATA_HOME");
+    if (data.is_absolute()) return data / "Quillfen" / "Corvane";
+    const fs::path home = UserHome();
+    if (home.empty()) return {};
+    return home / ".local" / "share" / "Quillfen" / "Corvane";
+}
+
+// $HOME, else the home folder the password database gives the user; a
+// relative one is none: it would put the user's files under whatever folder
+// the program happens to be started in.
+fs::path UserHome() {
+    const fs::path home = EnvironmentVariable("HOME");
+    if (home.is_absolute()) return home;
+    const struct passwd* entry = getpwuid(geteuid());
+    if (entry && entry->pw_dir && fs::path(entry->pw_dir).is_absolute()) return entry->pw_dir;
+    return {};
 }
 
 }  // namespace Posix
@@ -64,8 +76,11 @@ std::string ExecutablePath() {
 }
 
 std::string HomeFolderProblem() {
-    if (RootExists(ExecutablePath())) return {};
     const std::string home = EnvironmentVariable("CORVANE_HOME");
+    if (!IsWindowsPath(home) && HostHomeFolder(home).empty())
+        return "Corvane cannot find your home folder, where it keeps its settings and projects.\n\nSet HOME, or "
+               "set CORVANE_HOME to the folder Corvane should use.";
+    if (RootExists(ExecutablePath())) return {};
     const std::string folder = IsWindowsPath(home) ? home : HostHomeFolder(home).string();
     return "Corvane cannot reach its own folder through a drive letter:\n\n    " + folder +
            "\n\nSet CORVANE_DRIVES so that one of its drives holds this folder, or set CORVANE_HOME to a folder on "

@@ -37,4 +37,7 @@ std::optional<std::string> Utf8ToCodePage(std::string_view utf8) {
     return bytes;
 }
 
+// Every ANSI code page of Windows, UTF-8 among them, begins with ASCII.
+bool CodePageKeepsAscii() { return true; }
+
 }  // namespace Platform

@@ -148,6 +148,10 @@ FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
     if (!input.valid() || !GetFileInformationByHandle(input.get(), &information))
         return FileResult::Failure(LastErrorText());
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FileResult::Failure(ErrorText(ERROR_ACCESS_DENIED));
+    // A pipe or a device would be waited on or read without end.
+    if (GetFileType(input.get()) != FILE_TYPE_DISK) return FileResult::Failure("The path names no regular file.");
+    if ((static_cast<std::uint64_t>(information.nFileSizeHigh) << 32 | information.nFileSizeLow) > MaxReadableFileSize)
+        return FileResult::Failure("The file is larger than " + std::to_string(MaxReadableFileSize >> 20) + " MB.");
     if (const DWORD old = GetFileAttributesW(to.api.c_str());
         old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY) && !(old & FILE_ATTRIBUTE_DIRECTORY))
         SetFileAttributesW(to.api.c_str(), old & ~FILE_ATTRIBUTE_READONLY);
@@ -156,6 +160,16 @@ FileResult CopyFileReplacing(std::string_view source, std::string_view target) {
         return ReadAll(input.get(), [&](const char* bytes, DWORD count) { return Win32::WriteAll(output, bytes, count); }) &&
                input.Close();
     });
+}
+
+FileResult RenameFile(std::string_view source, std::string_view target) {
+    const HostPath from = Resolve(source);
+    if (!from.usable()) return FileResult::Failure(from.problem);
+    const HostPath to = Resolve(target);
+    if (!to.usable()) return FileResult::Failure(to.problem);
+    if (!MoveFileExW(from.api.c_str(), to.api.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return FileResult::Failure(LastErrorText());
+    return FileResult::Success();
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view path, std::string* reason) {

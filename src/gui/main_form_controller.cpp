@@ -28,6 +28,7 @@ MainFormController::MainFormController() {
 
 void MainFormController::LoadDefaultProject() {
     project_ = App::ProjectParms{};
+    openProjectFile_.clear();
     project_.Details.Folder = App::Settings().DefaultProjectPath();
 }
 
@@ -51,6 +52,7 @@ bool MainFormController::OpenProject(const std::string& path) {
         return false;
     }
     modified_ = false;
+    openProjectFile_ = path;
     App::Settings().SetCurrentProject(path);
     return true;
 }
@@ -62,7 +64,9 @@ bool MainFormController::SaveProject() {
         return false;
     }
     modified_ = false;
+    openProjectFile_ = saved.path;
     App::Settings().SetCurrentProject(saved.path);
+    if (saveListener_) saveListener_();
     return true;
 }
 

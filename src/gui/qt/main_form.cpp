@@ -52,7 +52,8 @@ QFont HeadingFont(QFont font) {
 }  // namespace
 
 TMainForm::TMainForm()
-    : openDialog_(this),
+    : statusPrefix_(LayoutTextsOf(false).StatusPrefix),
+      openDialog_(this),
       optionsModel_(new OptionGridModel(this)),
       treeView_(new ProjectTree),
       optionsGrid_(new OptionGridView(optionsModel_, &openDialog_)),
@@ -105,6 +106,8 @@ void TMainForm::BuildMenus() {
     exitAction_->setShortcuts(QKeySequence::Quit);
 
     QMenu* project = menuBar()->addMenu(tr("&Project"));
+    // A recent project file may have gone since the list was last shown.
+    connect(project, &QMenu::aboutToShow, this, [this] { recentMenu_->RefreshMenu(); });
     newProjectAction_ = project->addAction(tr("New Project"));
     newProjectAction_->setShortcuts(QKeySequence::New);
     openProjectAction_ = project->addAction(tr("Open Project"));
@@ -201,7 +204,19 @@ void TMainForm::ConnectControls() {
             [this] { LaunchMenuChosen(&MainFormController::OpenInstallationFolder); });
 }
 
-void TMainForm::SetController(MainFormController* controller) { controller_.reset(controller); }
+void TMainForm::SetController(MainFormController* controller) {
+    controller_.reset(controller);
+    if (controller_) controller_->SetSaveListener([this] { ProjectFileChanged(); });
+}
+
+// The marker goes as soon as a save succeeds, also when it opens a longer
+// command; only a file that was really opened or saved enters the recent list.
+void TMainForm::ProjectFileChanged() {
+    const std::string& file = controller_->GetOpenProjectFile();
+    recentMenu_->AddRecent(file);
+    recentMenu_->SetOpenProject(file);
+    ShowModified();
+}
 
 void TMainForm::ShowView() {
     QEventLoop loop;
@@ -300,14 +315,13 @@ void TMainForm::CreateProjectFiles() {
     FinishCellEdit();
     ApplyOptionEdit();
     controller_->CreateProjectFiles();
-    // Only a project file that was saved belongs in the recent list.
-    if (!controller_->IsModified()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
     ShowModified();
 }
 
 void TMainForm::NewProject() {
     FinishCellEdit();
     controller_->NewProject();
+    recentMenu_->SetOpenProject(controller_->GetOpenProjectFile());
     RefreshView();
 }
 
@@ -321,14 +335,13 @@ void TMainForm::OpenProject() {
     PrepareOpenDialog(dialog, Utils::ExecutableFolder() + App::ProjectSubFolder + App::ProjectFileExtension, "");
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string path = ChosenPath(dialog);
-    const bool opened = controller_->OpenProject(path);
+    if (controller_->OpenProject(path)) ProjectFileChanged();
     RefreshView();
-    if (opened) recentMenu_->AddRecent(path);
 }
 
 void TMainForm::SaveProject() {
     FinishCellEdit();
-    if (controller_->SaveProject()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    controller_->SaveProject();
     ShowModified();
 }
 
@@ -353,7 +366,7 @@ void TMainForm::StartupTimerElapsed() {
 // Opening from the recent list asks nothing: unsaved changes are dropped.
 void TMainForm::OnRecentProjectSelected(const std::string& path) {
     if (path.empty()) return;
-    controller_->OpenProject(path);
+    if (controller_->OpenProject(path)) recentMenu_->SetOpenProject(path);
     RefreshView();
 }
 
@@ -375,25 +388,36 @@ void TMainForm::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
 }
 
+// Size and state are set before the layout: the slim view keeps the stored
+// width as the one to return to.
 void TMainForm::RestoreFromSettings() {
     restored_ = true;
     const App::Settings settings;
     if (settings.HasMainWindowSettings()) {
-        SetLayout(settings.SlimView());
         const window_parms_struct fallback = CaptureWindowPlacement(this);
         const App::WindowPosition position = settings.MainWindowPosition();
+        const App::WindowSize size = settings.MainWindowSize();
         move(position.Left, position.Top);
+        if (size.Height > 0 && size.Width > 0) resize(size.Width, size.Height);
+        if (size.Maximised) setWindowState(Qt::WindowMaximized);
         ApplyWindowPlacement(this, CaptureWindowPlacement(this), fallback);
+        fullWidth_ = width();
+        SetLayout(settings.SlimView());
     }
     RefreshView();
     recentMenu_->SetRecentList(settings.RecentProjects());
-    recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    ProjectFileChanged();
 }
 
+// A maximised window keeps the place and size it returns to; the size is that
+// inside the frame, which Qt knows before the window first shows.
 void TMainForm::SaveToSettings() const {
     App::Settings settings;
-    const QPoint corner = frameGeometry().topLeft();
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QPoint corner = normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft());
     settings.SetMainWindowPosition(corner.y(), corner.x());
+    settings.SetMainWindowSize(
+        {.Height = normal.height(), .Width = slimView_ ? fullWidth_ : normal.width(), .Maximised = isMaximized()});
     settings.SetSlimView(slimView_);
     settings.SetRecentProjects(recentMenu_->GetRecentList());
 }

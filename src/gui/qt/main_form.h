@@ -8,9 +8,10 @@
 //
 // The application creates the window, then pairs it with its controller
 // (CreateMainFormController) before showing it. As it is first shown it
-// restores its layout, position and recent projects from the settings; when
-// destroyed it destroys its controller and then writes them back. The
-// position kept is that of the whole window, frame included.
+// restores its layout, position, size, maximised state and recent projects
+// from the settings; when destroyed it destroys its controller and then
+// writes them back. The position kept is that of the whole window, frame
+// included; the size that inside the frame.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -76,6 +77,8 @@ public:
     void SetLayout(bool slim);
     void UpdateStatusText();
     void ShowModified();
+    // After the project's file changed (opened, saved): the recent list and the marker.
+    void ProjectFileChanged();
 
     void OnRecentProjectSelected(const std::string& path) override;
     void OnOnlineServices() override;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -383,43 +384,72 @@ void TMainForm::OnCheckForUpdates() { controller_->CheckForUpdates(); }
 // window manager frames it later than Qt moves it, and a move in between
 // would put the client area where the frame was saved, a title bar higher
 // on every start.
+//
+// A window that was maximised is maximised only once shown: a window manager
+// that maps a window maximised has no normal place to give it back later.
 void TMainForm::setVisible(bool visible) {
-    if (visible && !restored_) RestoreFromSettings();
+    const bool maximise = visible && !restored_ && RestoreFromSettings();
     QMainWindow::setVisible(visible);
+    if (maximise) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-// Size and state are set before the layout: the slim view keeps the stored
+// Size and position are set before the layout: the slim view keeps the stored
 // width as the one to return to.
-void TMainForm::RestoreFromSettings() {
+bool TMainForm::RestoreFromSettings() {
     restored_ = true;
     const App::Settings settings;
+    const App::WindowSize size = settings.MainWindowSize();
     if (settings.HasMainWindowSettings()) {
         const window_parms_struct fallback = CaptureWindowPlacement(this);
         const App::WindowPosition position = settings.MainWindowPosition();
-        const App::WindowSize size = settings.MainWindowSize();
         move(position.Left, position.Top);
         if (size.Height > 0 && size.Width > 0) resize(size.Width, size.Height);
-        if (size.Maximised) setWindowState(Qt::WindowMaximized);
         ApplyWindowPlacement(this, CaptureWindowPlacement(this), fallback);
+        RememberNormalGeometry();
         fullWidth_ = width();
         SetLayout(settings.SlimView());
     }
     RefreshView();
     recentMenu_->SetRecentList(settings.RecentProjects());
     ProjectFileChanged();
+    return settings.HasMainWindowSettings() && size.Maximised;
 }
 
 // A maximised window keeps the place and size it returns to; the size is that
 // inside the frame, which Qt knows before the window first shows.
 void TMainForm::SaveToSettings() const {
     App::Settings settings;
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const QPoint corner = normal.topLeft() - (geometry().topLeft() - frameGeometry().topLeft());
+    const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    const QPoint corner = normalState ? frameGeometry().topLeft() : normalCorner_;
+    const QSize size = normalState ? this->size() : normalSize_;
     settings.SetMainWindowPosition(corner.y(), corner.x());
     settings.SetMainWindowSize(
-        {.Height = normal.height(), .Width = slimView_ ? fullWidth_ : normal.width(), .Maximised = isMaximized()});
+        {.Height = size.height(), .Width = slimView_ ? fullWidth_ : size.width(), .Maximised = isMaximized()});
     settings.SetSlimView(slimView_);
     settings.SetRecentProjects(recentMenu_->GetRecentList());
+}
+
+// A window manager that maximises a window tells of the new size before it
+// tells of the new state, and Qt then takes the maximised size for the normal
+// one: a size that fills the work area counts as maximised here.
+void TMainForm::RememberNormalGeometry() {
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+    const QScreen* shown = screen();
+    const QSize workArea = shown ? shown->availableGeometry().size() : QSize();
+    const QSize outer = frameGeometry().size();
+    if (outer.width() >= workArea.width() && outer.height() >= workArea.height()) return;
+    normalCorner_ = frameGeometry().topLeft();
+    normalSize_ = size();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RememberNormalGeometry();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RememberNormalGeometry();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

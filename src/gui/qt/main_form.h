@@ -111,6 +111,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -120,8 +122,10 @@ private:
     QWidget* BuildLowerPanel();
     void ConnectControls();
     void ShowCaption(const std::string& caption);
-    void RestoreFromSettings();
+    // True when the window is to be maximised once shown.
+    bool RestoreFromSettings();
     void SaveToSettings() const;
+    void RememberNormalGeometry();
 
     // Enters what an open grid editor holds before a command reads the project.
     void FinishCellEdit();
@@ -143,6 +147,10 @@ private:
     int currentPage_ = 0;
     int32_t dropDownProgram_ = 0;
     bool restored_ = false;
+    // The last place and size out of the maximised state: the frame's corner
+    // (a maximised window's frame may be thinner) and the size inside it.
+    QPoint normalCorner_;
+    QSize normalSize_;
     QTimer startupTimer_;
 
     SharedOpenDialog openDialog_;

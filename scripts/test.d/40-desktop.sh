@@ -88,7 +88,22 @@ session() {
     sleep 1
   }
 
+  client_state() { echo "$(client_geometry)$(maximised && echo maximised || echo normal)"; }
+
   local title="^Quillfen - Corvane - ${version//./\\.}\$"
+  # Starts and closes the program count times: each time the window shows what
+  # the function shown gives as want, and the settings keep what the function
+  # stored gave after the last close.
+  restarts_keep() {
+    local count=$1 shown=$2 want=$3 stored=$4 kept
+    kept=$($stored)
+    for run in $(seq "$count"); do
+      start --name "$title"
+      [ "$($shown)" = "$want" ] || fail "start $run showed $($shown) instead of $want"
+      quit
+      [ "$($stored)" = "$kept" ] || fail "start $run stored $($stored) instead of $kept"
+    done
+  }
   start --name "$title"
   import -window "$window" "$screenshot"
   quit
@@ -100,45 +115,26 @@ session() {
   local put
   put=$(client_corner)
   quit
-  local stored
-  stored=$(stored_corner)
-  for run in $(seq 10); do
-    start --name "$title"
-    [ "$(client_corner)" = "$put" ] || fail "start $run put the window at $(client_corner)instead of $put"
-    quit
-    [ "$(stored_corner)" = "$stored" ] || fail "start $run stored $(stored_corner)instead of $stored"
-  done
+  restarts_keep 10 client_corner "$put" stored_corner
 
   start --name "$title"
   xdotool windowsize --sync "$window" 1000 620
   sleep 0.5
-  local geometry
-  geometry=$(client_geometry)
+  local normal
+  normal=$(client_state)
   quit
-  stored=$(stored_geometry)
-  for run in $(seq 6); do
-    start --name "$title"
-    [ "$(client_geometry)" = "$geometry" ] || fail "start $run opened the window at $(client_geometry)instead of $geometry"
-    quit
-    [ "$(stored_geometry)" = "$stored" ] || fail "start $run stored $(stored_geometry)instead of $stored"
-  done
+  restarts_keep 6 client_state "$normal" stored_geometry
 
   start --name "$title"
   toggle_maximised
   maximised || fail "a double click on the title bar did not maximise the window"
   local full
-  full=$(client_geometry)
+  full=$(client_state)
   quit
-  for run in $(seq 6); do
-    start --name "$title"
-    maximised || fail "start $run did not open the window maximised"
-    [ "$(client_geometry)" = "$full" ] || fail "start $run opened the maximised window at $(client_geometry)instead of $full"
-    quit
-  done
+  restarts_keep 6 client_state "$full" stored_geometry
   start --name "$title"
   toggle_maximised
-  ! maximised || fail "a double click on the title bar did not restore the window"
-  [ "$(client_geometry)" = "$geometry" ] || fail "the restored window is at $(client_geometry)instead of $geometry"
+  [ "$(client_state)" = "$normal" ] || fail "a double click on the title bar gave $(client_state) instead of $normal"
   quit
 
   sed -i 's/^SlimView=0/SlimView=1/' "$settings"

@@ -80,13 +80,16 @@ TEST_F(MainWindowMenus, OnlyFilesReallySavedAreListedAndTheOpenOneIsNotOffered) 
 
     form->NewProjectAction()->trigger();
     EXPECT_EQ(RecentSubItems(), Strings{north}) << "once another project is open";
-    EXPECT_TRUE(RecentSubItem(north)->isEnabled());
+    const QAction* offered = RecentSubItem(north);
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->isEnabled());
 }
 
 TEST_F(MainWindowMenus, AListedFileThatHasGoneIsGreyedWhenTheProjectMenuOpens) {
     const std::string kept = SavedProject("Kept"), gone = SavedProject("Gone");
     App::Settings().SetRecentProjects({kept, gone});
     Open();
+    ASSERT_NE(RecentSubItem(gone), nullptr);
     ASSERT_TRUE(RecentSubItem(gone)->isEnabled());
     std::filesystem::remove(sandbox.Host(gone));
     QMenu* project = nullptr;
@@ -95,6 +98,8 @@ TEST_F(MainWindowMenus, AListedFileThatHasGoneIsGreyedWhenTheProjectMenuOpens) {
     ASSERT_NE(project, nullptr);
     emit project->aboutToShow();
     EXPECT_EQ(RecentSubItems(), (Strings{kept, gone}));
+    ASSERT_NE(RecentSubItem(kept), nullptr);
+    ASSERT_NE(RecentSubItem(gone), nullptr);
     EXPECT_TRUE(RecentSubItem(kept)->isEnabled());
     EXPECT_FALSE(RecentSubItem(gone)->isEnabled());
 }

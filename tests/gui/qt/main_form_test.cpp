@@ -217,8 +217,12 @@ TEST_F(MainWindow, AtItsNarrowestTheWindowKeepsBothColumnsAndACutValueShowsWhole
     form->resize(1, form->height());
     QApplication::processEvents();
     EXPECT_GT(form->width(), 1) << "the window has a minimum width";
-    EXPECT_GE(Grid().columnWidth(Gui::OptionGridModel::LabelColumn), Gui::OptionGridView::LabelColumnWidth);
-    EXPECT_GE(Grid().columnWidth(Gui::OptionGridModel::ValueColumn), Gui::OptionGridView::MinimumValueWidth);
+    const QRect shown = Grid().viewport()->rect();
+    const QRect label = shown.intersected(Grid().visualRect(Cells().index(0, Gui::OptionGridModel::LabelColumn)));
+    const QRect value = shown.intersected(Grid().visualRect(ValueIndex(0)));
+    EXPECT_GE(label.width(), Gui::OptionGridView::LabelColumnWidth);
+    EXPECT_GE(value.width(), Gui::OptionGridView::MinimumValueWidth - Gui::OptionGridView::ColumnMargin)
+        << "the part of the value column that shows";
 
     const QString folder = "D:\\Surveys\\A folder name long enough not to fit in the value column at all";
     TypeIntoCell(0, folder);

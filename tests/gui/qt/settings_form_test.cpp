@@ -216,8 +216,13 @@ TEST_F(OptionsDialog, CancellingTheFolderDialogOnAMissingFolderLeavesTheCellAlon
         QTableWidget* grid = form.OptionsGrid();
         grid->item(2, FolderColumn)->setText("D:\\Programs\\Gone\\Kestrin");
         grid->setCurrentCell(2, FolderColumn);
+        grid->editItem(grid->item(2, FolderColumn));
         auto* editor = grid->findChild<Gui::PathBrowseEdit*>();
-        ASSERT_NE(editor, nullptr);
+        if (!editor) {
+            ADD_FAILURE() << "no folder editor";
+            form.CancelButton()->click();
+            return;
+        }
         Testing::WhenModalDialogShows([&](QWidget* folders) {
             startShown = folders->findChild<QLineEdit*>()->text();
             folders->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
@@ -236,8 +241,8 @@ TEST_F(OptionsDialog, TheFirstClickOnAFolderCellShowsItsBrowseButton) {
         const QRect cell = grid->visualItemRect(grid->item(4, FolderColumn));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         auto* editor = qobject_cast<Gui::PathBrowseEdit*>(grid->indexWidget(grid->model()->index(4, FolderColumn)));
-        ASSERT_NE(editor, nullptr) << "one click opens the cell";
-        EXPECT_TRUE(editor->browseButton()->isVisible());
+        EXPECT_NE(editor, nullptr) << "one click opens the cell";
+        if (editor) EXPECT_TRUE(editor->browseButton()->isVisible());
         form.CancelButton()->click();
     });
 }

@@ -7,7 +7,11 @@
 #   ends with status 0 and has written its window settings;
 # - moved by the user and then started and closed ten times, the window opens
 #   where it was put every time;
+# - resized by the user, and maximised, and then started and closed six times
+#   each, the window opens with the same geometry every time, and leaves the
+#   maximised state at the size it had before;
 # - in the slim view the window shows no title.
+# The title's version is the build's (CORVANE_VERSION in its CMakeCache.txt).
 # CORVANE_BINARY names another build of the program, CORVANE_PLACEMENT_TEST
 # its main window placement test, CORVANE_SCREENSHOT where the screenshot goes.
 set -euo pipefail
@@ -15,6 +19,17 @@ cd "$(dirname "$0")/../.."
 binary=$(realpath "${CORVANE_BINARY:-build/src/corvane}")
 placement_test=$(realpath "${CORVANE_PLACEMENT_TEST:-build-asan/tests/gui_qt_main_form_settings_test}")
 screenshot=$(realpath -m "${CORVANE_SCREENSHOT:-build/desktop-smoke/main-window.png}")
+
+# The build folder is the nearest folder above the program that has a CMake cache.
+build_cache() {
+  local folder
+  folder=$(dirname "$1")
+  while [ "$folder" != / ] && [ ! -f "$folder/CMakeCache.txt" ]; do folder=$(dirname "$folder"); done
+  [ -f "$folder/CMakeCache.txt" ] && echo "$folder/CMakeCache.txt"
+}
+cache=$(build_cache "$binary") || { echo "desktop: no CMakeCache.txt above $binary" >&2; exit 1; }
+version=$(sed -n 's/^CORVANE_VERSION:[A-Z]*=//p' "$cache")
+[ -n "$version" ] || { echo "desktop: no CORVANE_VERSION in $cache" >&2; exit 1; }
 
 packages=(xvfb xauth x11-utils xdotool imagemagick openbox)
 source scripts/lib.sh
@@ -33,7 +48,7 @@ settings="$sandbox/C/Corvane/corvane.ini"
 
 # Runs inside the X server.
 session() {
-  local binary=$1 placement_test=$2 screenshot=$3 settings=$4
+  local binary=$1 placement_test=$2 screenshot=$3 settings=$4 version=$5
   unset QT_QPA_PLATFORM
   fail() { echo "desktop: $*" >&2; exit 1; }
 
@@ -63,9 +78,35 @@ session() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
   }
   client_corner() { xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { printf "%s ", $NF }'; }
+  client_geometry() { xwininfo -id "$window" | awk '/Absolute upper-left [XY]|^ *(Width|Height):/ { printf "%s ", $NF }'; }
   stored_corner() { grep -E '^(Top|Left)=' "$settings" | sort | tr '\n' ' '; }
+  stored_geometry() { grep -E '^(Top|Left|Height|Width|State)=' "$settings" | sort | tr '\n' ' '; }
+  maximised() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT\|_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ'; }
+  # A double click on the title bar maximises a window in openbox, and a
+  # second one gives it back its size.
+  toggle_maximised() {
+    local x y
+    read -r x y < <(client_corner)
+    xdotool mousemove --sync $((x + 60)) $((y - 8)) click --repeat 2 --delay 80 1
+    sleep 1
+  }
 
-  local title='^Quillfen - Corvane - 1\.25$'
+  client_state() { echo "$(client_geometry)$(maximised && echo maximised || echo normal)"; }
+
+  local title="^Quillfen - Corvane - ${version//./\\.}\$"
+  # Starts and closes the program count times: each time the window shows what
+  # the function shown gives as want, and the settings keep what the function
+  # stored gave after the last close.
+  restarts_keep() {
+    local count=$1 shown=$2 want=$3 stored=$4 kept
+    kept=$($stored)
+    for run in $(seq "$count"); do
+      start --name "$title"
+      [ "$($shown)" = "$want" ] || fail "start $run showed $($shown) instead of $want"
+      quit
+      [ "$($stored)" = "$kept" ] || fail "start $run stored $($stored) instead of $kept"
+    done
+  }
   start --name "$title"
   import -window "$window" "$screenshot"
   quit
@@ -77,14 +118,27 @@ session() {
   local put
   put=$(client_corner)
   quit
-  local stored
-  stored=$(stored_corner)
-  for run in $(seq 10); do
-    start --name "$title"
-    [ "$(client_corner)" = "$put" ] || fail "start $run put the window at $(client_corner)instead of $put"
-    quit
-    [ "$(stored_corner)" = "$stored" ] || fail "start $run stored $(stored_corner)instead of $stored"
-  done
+  restarts_keep 10 client_corner "$put" stored_corner
+
+  start --name "$title"
+  xdotool windowsize --sync "$window" 1000 620
+  sleep 0.5
+  local normal
+  normal=$(client_state)
+  quit
+  restarts_keep 6 client_state "$normal" stored_geometry
+
+  start --name "$title"
+  toggle_maximised
+  maximised || fail "a double click on the title bar did not maximise the window"
+  local full
+  full=$(client_state)
+  quit
+  restarts_keep 6 client_state "$full" stored_geometry
+  start --name "$title"
+  toggle_maximised
+  [ "$(client_state)" = "$normal" ] || fail "a double click on the title bar gave $(client_state) instead of $normal"
+  quit
 
   sed -i 's/^SlimView=0/SlimView=1/' "$settings"
   start --class corvane
@@ -95,6 +149,7 @@ session() {
 }
 # xvfb-run is a POSIX shell script, which drops exported bash functions.
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f session); session \"\$@\"" session \
-  "$binary" "$placement_test" "$screenshot" "$settings"
+  "$binary" "$placement_test" "$screenshot" "$settings" "$version"
 
-echo "desktop: placement tests passed, screenshot in $screenshot, ten restarts kept the window in place, closed cleanly"
+echo "desktop: placement tests passed, screenshot in $screenshot, ten restarts kept the window in place," \
+  "six kept its size and six its maximised state, closed cleanly"

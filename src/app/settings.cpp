@@ -10,6 +10,7 @@ namespace {
 constexpr const char* ProjectsSection = "PROJECTS";
 constexpr const char* ProgramFoldersSection = "PROGRAM FOLDERS";
 constexpr const char* MainWindowSection = "MAIN WINDOW";
+constexpr int32_t MaximisedStateCode = 2;
 constexpr const char* ApplicationSection = "APPLICATION";
 
 }  // namespace
@@ -107,6 +108,19 @@ void Settings::SetMainWindowPosition(int32_t top, int32_t left) {
     WriteInteger(MainWindowSection, "Top", top);
     WriteInteger(MainWindowSection, "Left", left);
     SaveChanges();
+}
+
+// State is a window state code, as in window placement records: 0 normal, 2 maximised.
+WindowSize Settings::MainWindowSize() const {
+    return {ReadInteger(MainWindowSection, "Height", 0), ReadInteger(MainWindowSection, "Width", 0),
+            ReadInteger(MainWindowSection, "State", 0) == MaximisedStateCode};
+}
+
+void Settings::SetMainWindowSize(const WindowSize& size) {
+    WriteInteger(MainWindowSection, "Height", size.Height);
+    WriteInteger(MainWindowSection, "Width", size.Width);
+    WriteInteger(MainWindowSection, "State", size.Maximised ? MaximisedStateCode : 0);
+    Save();
 }
 
 bool Settings::SlimView() const { return ReadBool(MainWindowSection, "SlimView", false); }

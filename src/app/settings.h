@@ -31,6 +31,15 @@ struct WindowPosition {
     int32_t Left = 0;
 };
 
+// The main window's size inside its frame, out of the maximised state, and
+// whether it was maximised. A file written before sizes were kept has none:
+// Height and Width are then 0 and the window keeps its designed size.
+struct WindowSize {
+    int32_t Height = 0;
+    int32_t Width = 0;
+    bool Maximised = false;
+};
+
 // Told when the settings file could not be opened or saved, with the file and
 // the reason: once, until a later save succeeds again, so that a folder
 // nobody may write is not reported at every change.
@@ -67,6 +76,8 @@ public:
     bool HasMainWindowSettings() const;
     WindowPosition MainWindowPosition() const;
     void SetMainWindowPosition(int32_t top, int32_t left);  // saves
+    WindowSize MainWindowSize() const;
+    void SetMainWindowSize(const WindowSize& size);  // saves
     bool SlimView() const;
     void SetSlimView(bool slim);  // saves
 

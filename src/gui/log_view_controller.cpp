@@ -38,7 +38,10 @@ LogViewController::LogViewController(std::string documentName, std::string fileP
 bool LogViewController::Find(const SearchRequest& request) {
     const std::optional<TextRange> found =
         FindPhrase(window_.Text(), request.phrase, window_.Selection(), request.direction, request.options);
-    if (found) window_.Select(*found);
+    if (found)
+        window_.Select(*found);
+    else if (!request.phrase.empty())
+        App::ShowInformation(CannotFindText(Platform::Utf16ToUtf8(request.phrase)));
     return found.has_value();
 }
 

@@ -42,7 +42,8 @@ public:
     void SetTextMode(LogTextMode mode) { mode_ = mode; }
     LogTextMode TextMode() const { return mode_; }
 
-    // Selects the next occurrence; false (and nothing changes) when there is none.
+    // Selects the next occurrence; when there is none, says so and returns
+    // false, the selection as it was.
     bool Find(const SearchRequest& request);
     // Replaces the selection when it is the phrase (in either case unless
     // match case is set).

@@ -27,6 +27,8 @@ std::string ReplaceAllReport(int count, ReplaceScope scope) {
     return Utils::CountText(count, "replacement", "") + " made " + where;
 }
 
+std::string CannotFindText(const std::string& phrase) { return "Cannot find \"" + phrase + "\""; }
+
 std::string UnableToOpenText(const std::string& file, const std::string& reason) {
     return FileProblemText("Unable to open file:", file, reason);
 }

@@ -32,6 +32,7 @@ bool MainFormController::ReportStartupProblem() {
 
 void MainFormController::LoadDefaultProject() {
     project_ = App::ProjectParms{};
+    openProjectFile_.clear();
     project_.Details.Folder = App::Settings().DefaultProjectPath();
 }
 
@@ -61,6 +62,7 @@ std::string MainFormController::LoadFrom(const std::string& path) {
     if (const Platform::FileResult loaded = projectManager_.LoadProject(path, project_); !loaded)
         return UnableToOpenText(path, loaded.reason);
     modified_ = false;
+    openProjectFile_ = path;
     return {};
 }
 
@@ -71,7 +73,9 @@ bool MainFormController::SaveProject() {
         return false;
     }
     modified_ = false;
+    openProjectFile_ = saved.path;
     App::Settings().SetCurrentProject(saved.path);
+    if (saveListener_) saveListener_();
     return true;
 }
 

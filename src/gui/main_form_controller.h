@@ -11,6 +11,7 @@
 // window (options, about box, update check) are added beside them.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     // folder is derived; the modified flag stays as it was.
     void LoadDefaultProject();
     // Asks to save unsaved changes first (Yes, No, Cancel); Cancel keeps the
-    // current project. A new project counts as modified.
+    // current project. A new project counts as modified and has no file.
     void NewProject();
     // Reads path into the current record (fields the file leaves alone keep
     // their values) and makes it the current project. A missing or unreadable
@@ -63,6 +64,11 @@ public:
     // answered Yes and the project was saved, or No. Cancel, or a failed
     // save, gives false.
     bool QuerySaveChanges();
+
+    // Told after every successful save, also one in the middle of a longer
+    // command (Create Project Files, a question before starting a program),
+    // so that whoever shows the saved state need not wait for the command.
+    void SetSaveListener(std::function<void()> listener) { saveListener_ = std::move(listener); }
 
     // --- Option pages: each takes over one page and marks the project modified.
     void SetProjectDetails(const App::ProjectDetails& details);
@@ -84,6 +90,9 @@ public:
     std::string GetProjectName() const { return project_.Details.Name; }
     // The file SaveProject writes.
     std::string GetProjectFilePath() const;
+    // The file the project was last read from or written to; empty for a new
+    // project that was never saved.
+    const std::string& GetOpenProjectFile() const { return openProjectFile_; }
     // The project has changes that are not in its project file.
     bool IsModified() const { return modified_; }
 
@@ -135,6 +144,8 @@ private:
 
     App::ProjectParms project_;
     bool modified_ = false;
+    std::string openProjectFile_;
+    std::function<void()> saveListener_;
     App::ProjectManager projectManager_;
     std::string startupProblem_;
 };

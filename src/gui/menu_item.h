@@ -15,6 +15,8 @@ public:
     // Removing a sub-item from within its own chosen function is allowed.
     virtual void ClearSubItems() = 0;
     virtual void AddSubItem(const std::string& caption, std::function<void()> chosen) = 0;
+    // Shown greyed: there, but not to be chosen.
+    virtual void AddDisabledSubItem(const std::string& caption) = 0;
     virtual void AddSeparator() = 0;
     virtual void SetEnabled(bool enabled) = 0;
 };

@@ -6,8 +6,13 @@
 namespace Gui {
 
 std::string FolderBrowseStart(const std::string& cellText) {
-    if (cellText.empty() || Platform::FolderExists(cellText)) return cellText;
-    return Platform::ExtractFileDir(cellText);
+    std::string folder = cellText;
+    while (!folder.empty() && !Platform::FolderExists(folder)) {
+        std::string parent = Platform::ExtractFileDir(folder);
+        if (parent == folder) return "";
+        folder = std::move(parent);
+    }
+    return folder;
 }
 
 }  // namespace Gui

@@ -1,7 +1,8 @@
 #pragma once
-// Where the browse button of a Folder row starts: the cell's folder, or,
-// when that folder does not exist, its parent (the path without its last
-// part). An empty cell starts wherever the folder dialog starts.
+// Where the browse button of a folder cell starts: the cell's folder, or,
+// when that folder does not exist, its nearest existing parent. An empty
+// cell, or one with no existing parent at all, starts wherever the folder
+// dialog starts.
 
 #include <string>
 

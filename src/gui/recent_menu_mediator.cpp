@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/file_system.h"
+
 namespace Gui {
 
 RecentMenuMediator::RecentMenuMediator(MenuItem& menuItem, Observer& listener, std::size_t maximum)
@@ -14,11 +16,16 @@ void RecentMenuMediator::SetRecentList(const std::vector<std::string>& list) {
         if (std::find(kept.begin(), kept.end(), path) == kept.end()) kept.push_back(path);
     }
     list_ = std::move(kept);
-    RebuildMenu();
+    RefreshMenu();
 }
 
 void RecentMenuMediator::AddRecent(const std::string& path) {
     if (!path.empty()) PutInFront(path);
+}
+
+void RecentMenuMediator::SetOpenProject(const std::string& path) {
+    openProject_ = path;
+    RefreshMenu();
 }
 
 void RecentMenuMediator::PutInFront(const std::string& path) {
@@ -34,11 +41,18 @@ void RecentMenuMediator::SelectRecent(std::size_t index) {
     PutInFront(path);
 }
 
-void RecentMenuMediator::RebuildMenu() {
+void RecentMenuMediator::RefreshMenu() {
     menuItem_.ClearSubItems();
-    menuItem_.SetEnabled(list_.size() > 1);
-    for (std::size_t index = 1; index < list_.size(); ++index)
-        menuItem_.AddSubItem(list_[index], [this, index] { SelectRecent(index); });
+    std::size_t shown = 0;
+    for (std::size_t index = 0; index < list_.size() && shown < maximum_; ++index) {
+        if (list_[index] == openProject_) continue;
+        if (Platform::FileExists(list_[index]))
+            menuItem_.AddSubItem(list_[index], [this, index] { SelectRecent(index); });
+        else
+            menuItem_.AddDisabledSubItem(list_[index]);
+        ++shown;
+    }
+    menuItem_.SetEnabled(shown > 0);
 }
 
 }  // namespace Gui

@@ -92,6 +92,8 @@ TEST_F(SettingsFile, SomeSettersSaveAtOnceTheOthersAtTheEnd) {
          "Hollin=D:\\Hollin", true},
         {"window position", [](App::Settings& s) { s.SetMainWindowPosition(-8, 1930); }, "Left=1930", true},
         {"slim view", [](App::Settings& s) { s.SetSlimView(true); }, "SlimView=1", true},
+        {"window size", [](App::Settings& s) { s.SetMainWindowSize({.Height = 700, .Width = 1100, .Maximised = true}); },
+         "Height=700\r\nWidth=1100\r\nState=2", true},
         {"recent projects", [](App::Settings& s) { s.SetRecentProjects({"C:\\P\\b.prj"}); },
          "RecentProjects_0=C:\\P\\b.prj", false},
         {"update check frequency", [](App::Settings& s) { s.SetUpdateCheckFrequency(4); },
@@ -140,6 +142,25 @@ TEST_F(SettingsFile, SlimViewIsAnyNonZeroNumber) {
         EXPECT_EQ(App::Settings().SlimView(), c.slim);
         EXPECT_TRUE(App::Settings().HasMainWindowSettings());
     }
+}
+
+// Files from before the size was kept have only the position: the window
+// then keeps its designed size and is not maximised.
+TEST_F(SettingsFile, WindowSizeReadsBackAndIsNoneInAnOlderFile) {
+    WriteSettings("[MAIN WINDOW]\r\nTop=10\r\nLeft=20\r\n");
+    const App::WindowSize none = App::Settings().MainWindowSize();
+    EXPECT_EQ(none.Height, 0);
+    EXPECT_EQ(none.Width, 0);
+    EXPECT_FALSE(none.Maximised);
+    for (const bool maximised : {true, false}) {
+        App::Settings().SetMainWindowSize({.Height = 480, .Width = 900, .Maximised = maximised});
+        const App::WindowSize size = App::Settings().MainWindowSize();
+        EXPECT_EQ(size.Height, 480);
+        EXPECT_EQ(size.Width, 900);
+        EXPECT_EQ(size.Maximised, maximised);
+    }
+    WriteSettings("[MAIN WINDOW]\r\nState=1\r\n");
+    EXPECT_FALSE(App::Settings().MainWindowSize().Maximised) << "a minimised window opens normal";
 }
 
 TEST_F(SettingsFile, ValuesReadBackInANewSettingsObject) {

@@ -1,7 +1,7 @@
 #pragma once
 // A menu item for the mediator tests: records its sub-items ("-" for a
-// separator), whether it is enabled and how often it was rebuilt, and lets a
-// test choose a sub-item by caption.
+// separator, greyed ones apart), whether it is enabled and how often it was
+// rebuilt, and lets a test choose a sub-item by caption.
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,14 @@ public:
     void ClearSubItems() override {
         ++clears;
         items_.clear();
+        disabled.clear();
     }
     void AddSubItem(const std::string& caption, std::function<void()> chosen) override {
         items_.push_back({caption, std::move(chosen)});
+    }
+    void AddDisabledSubItem(const std::string& caption) override {
+        items_.push_back({caption, {}});
+        disabled.push_back(caption);
     }
     void AddSeparator() override { items_.push_back({"-", {}}); }
     void SetEnabled(bool isEnabled) override { enabled = isEnabled; }
@@ -43,6 +48,7 @@ public:
 
     bool enabled = true;
     int clears = 0;
+    std::vector<std::string> disabled;  // greyed sub-items, in menu order
 
 private:
     struct Item {

@@ -156,6 +156,18 @@ TEST_F(LogViewControllerTest, FindWalksThroughTheTextInBothDirections) {
     EXPECT_EQ(window.selection, (TextRange{0, 3}));
 }
 
+TEST_F(LogViewControllerTest, AFindThatReachesTheEndSaysItCannotFindThePhrase) {
+    SetText(u"one two");
+    EXPECT_TRUE(controller.Find({u"two", {}, Gui::SearchDirection::Down}));
+    EXPECT_TRUE(presenter.Messages().empty()) << "a find that finds says nothing";
+    EXPECT_FALSE(controller.Find({u"two", {}, Gui::SearchDirection::Down}));
+    ASSERT_EQ(presenter.Messages().size(), 1u);
+    EXPECT_EQ(presenter.Messages()[0].kind, App::MessageKind::Information);
+    EXPECT_EQ(LastMessage(), "Cannot find \"two\"");
+    EXPECT_FALSE(controller.Find({u"caf\u00e9", {}, Gui::SearchDirection::Up}));
+    EXPECT_EQ(LastMessage(), "Cannot find \"caf\u00e9\"");
+}
+
 TEST_F(LogViewControllerTest, ReplaceChangesTheSelectionOnlyWhenItIsThePhrase) {
     const struct {
         const char* name;

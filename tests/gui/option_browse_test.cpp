@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(FolderBrowseStart, StartsAtTheCellsFolderOrTheParentOfAMissingOne) {
+TEST(FolderBrowseStart, StartsAtTheCellsFolderOrItsNearestExistingParent) {
     Testing::Sandbox sandbox;
     sandbox.WriteFile("C:\\Survey\\Data\\keep.txt", "");
     const struct {
@@ -15,7 +15,10 @@ TEST(FolderBrowseStart, StartsAtTheCellsFolderOrTheParentOfAMissingOne) {
     } cases[] = {
         {"C:\\Survey\\Data", "C:\\Survey\\Data"},
         {"C:\\Survey\\Missing", "C:\\Survey"},
-        {"C:\\Survey\\Missing\\Deeper", "C:\\Survey\\Missing"},
+        {"C:\\Survey\\Missing\\Deeper", "C:\\Survey"},
+        {"C:\\Survey\\Data\\keep.txt\\Below", "C:\\Survey\\Data"},
+        {"Q:\\Unmapped\\Drive", ""},
+        {"Relative\\Missing", ""},
         {"", ""},
     };
     for (const auto& c : cases) {

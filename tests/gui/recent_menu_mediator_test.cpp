@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fake_menu_item.h"
+#include "support/sandbox.h"
 
 namespace {
 
@@ -16,6 +19,13 @@ public:
 
 class RecentMenu : public ::testing::Test {
 protected:
+    // Project files that exist, so that the menu offers them.
+    Paths Saved(const Paths& paths) const {
+        for (const std::string& path : paths) sandbox.WriteFile(path, "[PROJECT]\n");
+        return paths;
+    }
+
+    Testing::Sandbox sandbox;
     Testing::FakeMenuItem menu;
     RecordingListener listener;
     Gui::RecentMenuMediator mediator{menu, listener, 10};
@@ -32,20 +42,45 @@ TEST_F(RecentMenu, MenuIsLeftAloneUntilAListIsSet) {
     EXPECT_TRUE(mediator.GetRecentList().empty());
 }
 
-TEST_F(RecentMenu, OnlyTheCurrentProjectDisablesTheMenu) {
-    mediator.SetRecentList({"C:\\a.prj"});
+TEST_F(RecentMenu, OnlyTheOpenProjectOrNothingDisablesTheMenu) {
+    mediator.SetOpenProject("C:\\a.prj");
+    mediator.SetRecentList(Saved({"C:\\a.prj"}));
     EXPECT_FALSE(menu.enabled);
     EXPECT_TRUE(menu.Captions().empty());
     mediator.SetRecentList({});
     EXPECT_FALSE(menu.enabled);
 }
 
-TEST_F(RecentMenu, FifteenPathsKeepElevenAndShowTenWithoutTheCurrentProject) {
-    const Paths paths = NumberedPaths(15);
+TEST_F(RecentMenu, FifteenPathsKeepElevenAndOfferTenWithoutTheOpenProject) {
+    const Paths paths = Saved(NumberedPaths(15));
+    mediator.SetOpenProject(paths[0]);
     mediator.SetRecentList(paths);
     EXPECT_EQ(mediator.GetRecentList(), Paths(paths.begin(), paths.begin() + 11));
     EXPECT_TRUE(menu.enabled);
     EXPECT_EQ(menu.Captions(), Paths(paths.begin() + 1, paths.begin() + 11));
+}
+
+// The open project is left out wherever it stands; with no project file open
+// (a new project) every listed one is offered, the first too.
+TEST_F(RecentMenu, TheOpenProjectIsLeftOutWhereverItStands) {
+    const Paths paths = Saved({"C:\\a.prj", "C:\\b.prj", "C:\\c.prj"});
+    mediator.SetRecentList(paths);
+    mediator.SetOpenProject("C:\\b.prj");
+    EXPECT_EQ(menu.Captions(), (Paths{"C:\\a.prj", "C:\\c.prj"}));
+    mediator.SetOpenProject("");
+    EXPECT_EQ(menu.Captions(), paths);
+}
+
+TEST_F(RecentMenu, AFileThatHasGoneIsShownGreyedOnceTheMenuLooksAgain) {
+    const Paths paths = Saved({"C:\\open.prj", "C:\\kept.prj", "C:\\gone.prj"});
+    mediator.SetOpenProject(paths[0]);
+    mediator.SetRecentList(paths);
+    EXPECT_TRUE(menu.disabled.empty());
+    std::filesystem::remove(sandbox.Host("C:\\gone.prj"));
+    mediator.RefreshMenu();
+    EXPECT_EQ(menu.Captions(), (Paths{"C:\\kept.prj", "C:\\gone.prj"}));
+    EXPECT_EQ(menu.disabled, Paths{"C:\\gone.prj"});
+    EXPECT_TRUE(menu.enabled);
 }
 
 TEST_F(RecentMenu, RepeatedPathsKeepTheirFirstPlaceAndCompareAsExactText) {
@@ -62,7 +97,8 @@ TEST_F(RecentMenu, RepeatsDoNotCountTowardsTheCap) {
 }
 
 TEST_F(RecentMenu, AddingAListedPathMovesItToTheFrontWithoutGrowing) {
-    mediator.SetRecentList({"C:\\a.prj", "C:\\b.prj", "C:\\c.prj"});
+    mediator.SetRecentList(Saved({"C:\\a.prj", "C:\\b.prj", "C:\\c.prj"}));
+    mediator.SetOpenProject("C:\\c.prj");
     mediator.AddRecent("C:\\c.prj");
     EXPECT_EQ(mediator.GetRecentList(), (Paths{"C:\\c.prj", "C:\\a.prj", "C:\\b.prj"}));
     EXPECT_EQ(menu.Captions(), (Paths{"C:\\a.prj", "C:\\b.prj"}));
@@ -85,8 +121,10 @@ TEST_F(RecentMenu, AddingAnEmptyPathChangesNothingNotEvenTheMenu) {
 }
 
 TEST_F(RecentMenu, ChoosingASubItemOpensItAndShowsThePreviousProjectFirst) {
-    mediator.SetRecentList({"C:\\current.prj", "C:\\b.prj", "C:\\c.prj"});
+    mediator.SetRecentList(Saved({"C:\\current.prj", "C:\\b.prj", "C:\\c.prj"}));
+    mediator.SetOpenProject("C:\\current.prj");
     menu.Choose("C:\\c.prj");
+    mediator.SetOpenProject("C:\\c.prj");
     EXPECT_EQ(listener.opened, Paths{"C:\\c.prj"});
     EXPECT_EQ(mediator.GetRecentList(), (Paths{"C:\\c.prj", "C:\\current.prj", "C:\\b.prj"}));
     EXPECT_EQ(menu.Captions(), (Paths{"C:\\current.prj", "C:\\b.prj"}));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/desktop_open.h"
 #include "gui/qt/window_caption.h"
@@ -65,11 +66,12 @@ TAboutBox::TAboutBox(QWidget* owner, const App::AboutInfo& info, const std::stri
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildHeader());
-    layout->addWidget(BuildInformation(), 1);
+    layout->addWidget(BuildInformation());
     layout->addWidget(BuildFooter());
     layout->addWidget(BuildButtons());
     ShowBuildDate(info.BuildDate);
-    resize(DesignWidth, DesignHeight);
+    // No higher than its content needs: the rows then leave no empty area.
+    resize(DesignWidth, std::min(DesignHeight, sizeHint().height()));
     CentreOnMainForm(this);
 }
 
@@ -100,7 +102,6 @@ QWidget* TAboutBox::BuildInformation() {
     rows->addWidget(new QLabel(tr("Technical support:")), 3, 0);
     rows->addWidget(emailLink_, 3, 1);
     rows->setColumnStretch(1, 1);
-    rows->setRowStretch(4, 1);
     return information;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Setting up Qt's open, save and folder dialogs from the core's Windows paths,
-// and reading back what the user chose. A starting folder that cannot be
-// found leaves the dialog where Qt starts it.
+// and reading back what the user chose. Every drive shows in the dialog's side
+// bar. A starting folder that cannot be found starts the dialog at the root of
+// the path's drive; without a drive either, where Qt starts it.
 
 #include <string>
 

@@ -54,9 +54,9 @@ bool SelectionHas(const QTextEdit& log, bool (*has)(const QTextCharFormat&)) {
 }
 
 // On when some of the selection lacks the style, off when all of it has it.
-// QTextEdit lets a program restyle a read-only text; the user may not.
+// QTextEdit lets a program restyle a read-only or plain text; the user may not.
 void ToggleStyle(QTextEdit& log, bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool)) {
-    if (log.isReadOnly()) return;
+    if (log.isReadOnly() || !log.acceptRichText()) return;
     QTextCharFormat change;
     set(change, !SelectionHas(log, has));
     log.mergeCurrentCharFormat(change);
@@ -310,7 +310,17 @@ void TLogViewFrame::FindFromReplaceDialog() {
     KeepClearOfSelection(*replaceDialog_);
 }
 
+// The Replace dialog starts with what the user is looking at: the selected
+// text, else the phrase of the Find dialog.
 void TLogViewFrame::ShowReplace() {
+    const QString selected = log_->textCursor().selectedText();
+    const bool oneLine = !selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator);
+    if (!replaceDialog_->isVisible()) {
+        if (oneLine)
+            replaceDialog_->SetPhrase(selected);
+        else if (!findDialog_->Phrase().empty())
+            replaceDialog_->SetPhrase(QString::fromStdU16String(findDialog_->Phrase()));
+    }
     findDialog_->hide();
     ShowSearchDialog(*replaceDialog_);
 }
@@ -364,6 +374,7 @@ void TLogViewFrame::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(controller_->PrintTitle()));
     QPrintDialog dialog(&printer, this);
+    ProposePrintFileName(dialog, QString::fromStdString(controller_->PrintTitle()));
     if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
 }
 

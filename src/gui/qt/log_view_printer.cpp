@@ -1,8 +1,12 @@
 #include "gui/qt/log_view_printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
@@ -66,6 +70,17 @@ bool PrintTextDocument(const QTextDocument& document, QPrinter& printer, const Q
         DrawBody(painter, frame, *pages, page);
     }
     return painter.end();
+}
+
+// Qt's print dialog names its file name box "filename".
+void ProposePrintFileName(QPrintDialog& dialog, const QString& title) {
+    auto* fileName = dialog.findChild<QLineEdit*>("filename");
+    if (!fileName) return;
+    const QString proposed = fileName->text();
+    const QString folder = proposed.isEmpty() || QFileInfo(proposed).isDir() ? proposed : QFileInfo(proposed).path();
+    QString name = title;
+    name.replace('/', '-');
+    fileName->setText(QDir(folder.isEmpty() ? QDir::currentPath() : folder).filePath(name + ".pdf"));
 }
 
 }  // namespace Gui

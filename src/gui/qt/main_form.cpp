@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -52,7 +53,8 @@ QFont HeadingFont(QFont font) {
 }  // namespace
 
 TMainForm::TMainForm()
-    : openDialog_(this),
+    : statusPrefix_(LayoutTextsOf(false).StatusPrefix),
+      openDialog_(this),
       optionsModel_(new OptionGridModel(this)),
       treeView_(new ProjectTree),
       optionsGrid_(new OptionGridView(optionsModel_, &openDialog_)),
@@ -105,6 +107,8 @@ void TMainForm::BuildMenus() {
     exitAction_->setShortcuts(QKeySequence::Quit);
 
     QMenu* project = menuBar()->addMenu(tr("&Project"));
+    // A recent project file may have gone since the list was last shown.
+    connect(project, &QMenu::aboutToShow, this, [this] { recentMenu_->RefreshMenu(); });
     newProjectAction_ = project->addAction(tr("New Project"));
     newProjectAction_->setShortcuts(QKeySequence::New);
     openProjectAction_ = project->addAction(tr("Open Project"));
@@ -201,7 +205,19 @@ void TMainForm::ConnectControls() {
             [this] { LaunchMenuChosen(&MainFormController::OpenInstallationFolder); });
 }
 
-void TMainForm::SetController(MainFormController* controller) { controller_.reset(controller); }
+void TMainForm::SetController(MainFormController* controller) {
+    controller_.reset(controller);
+    if (controller_) controller_->SetSaveListener([this] { ProjectFileChanged(); });
+}
+
+// The marker goes as soon as a save succeeds, also when it opens a longer
+// command; only a file that was really opened or saved enters the recent list.
+void TMainForm::ProjectFileChanged() {
+    const std::string& file = controller_->GetOpenProjectFile();
+    recentMenu_->AddRecent(file);
+    recentMenu_->SetOpenProject(file);
+    ShowModified();
+}
 
 void TMainForm::ShowView() {
     QEventLoop loop;
@@ -300,14 +316,13 @@ void TMainForm::CreateProjectFiles() {
     FinishCellEdit();
     ApplyOptionEdit();
     controller_->CreateProjectFiles();
-    // Only a project file that was saved belongs in the recent list.
-    if (!controller_->IsModified()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
     ShowModified();
 }
 
 void TMainForm::NewProject() {
     FinishCellEdit();
     controller_->NewProject();
+    recentMenu_->SetOpenProject(controller_->GetOpenProjectFile());
     RefreshView();
 }
 
@@ -321,14 +336,13 @@ void TMainForm::OpenProject() {
     PrepareOpenDialog(dialog, Utils::ExecutableFolder() + App::ProjectSubFolder + App::ProjectFileExtension, "");
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string path = ChosenPath(dialog);
-    const bool opened = controller_->OpenProject(path);
+    if (controller_->OpenProject(path)) ProjectFileChanged();
     RefreshView();
-    if (opened) recentMenu_->AddRecent(path);
 }
 
 void TMainForm::SaveProject() {
     FinishCellEdit();
-    if (controller_->SaveProject()) recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    controller_->SaveProject();
     ShowModified();
 }
 
@@ -353,7 +367,7 @@ void TMainForm::StartupTimerElapsed() {
 // Opening from the recent list asks nothing: unsaved changes are dropped.
 void TMainForm::OnRecentProjectSelected(const std::string& path) {
     if (path.empty()) return;
-    controller_->OpenProject(path);
+    if (controller_->OpenProject(path)) recentMenu_->SetOpenProject(path);
     RefreshView();
 }
 
@@ -370,32 +384,72 @@ void TMainForm::OnCheckForUpdates() { controller_->CheckForUpdates(); }
 // window manager frames it later than Qt moves it, and a move in between
 // would put the client area where the frame was saved, a title bar higher
 // on every start.
+//
+// A window that was maximised is maximised only once shown: a window manager
+// that maps a window maximised has no normal place to give it back later.
 void TMainForm::setVisible(bool visible) {
-    if (visible && !restored_) RestoreFromSettings();
+    const bool maximise = visible && !restored_ && RestoreFromSettings();
     QMainWindow::setVisible(visible);
+    if (maximise) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TMainForm::RestoreFromSettings() {
+// Size and position are set before the layout: the slim view keeps the stored
+// width as the one to return to.
+bool TMainForm::RestoreFromSettings() {
     restored_ = true;
     const App::Settings settings;
+    const App::WindowSize size = settings.MainWindowSize();
     if (settings.HasMainWindowSettings()) {
-        SetLayout(settings.SlimView());
         const window_parms_struct fallback = CaptureWindowPlacement(this);
         const App::WindowPosition position = settings.MainWindowPosition();
         move(position.Left, position.Top);
+        if (size.Height > 0 && size.Width > 0) resize(size.Width, size.Height);
         ApplyWindowPlacement(this, CaptureWindowPlacement(this), fallback);
+        RememberNormalGeometry();
+        fullWidth_ = width();
+        SetLayout(settings.SlimView());
     }
     RefreshView();
     recentMenu_->SetRecentList(settings.RecentProjects());
-    recentMenu_->AddRecent(controller_->GetProjectFilePath());
+    ProjectFileChanged();
+    return settings.HasMainWindowSettings() && size.Maximised;
 }
 
+// A maximised window keeps the place and size it returns to; the size is that
+// inside the frame, which Qt knows before the window first shows.
 void TMainForm::SaveToSettings() const {
     App::Settings settings;
-    const QPoint corner = frameGeometry().topLeft();
+    const bool normalState = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    const QPoint corner = normalState ? frameGeometry().topLeft() : normalCorner_;
+    const QSize size = normalState ? this->size() : normalSize_;
     settings.SetMainWindowPosition(corner.y(), corner.x());
+    settings.SetMainWindowSize(
+        {.Height = size.height(), .Width = slimView_ ? fullWidth_ : size.width(), .Maximised = isMaximized()});
     settings.SetSlimView(slimView_);
     settings.SetRecentProjects(recentMenu_->GetRecentList());
+}
+
+// A window manager that maximises a window tells of the new size before it
+// tells of the new state, and Qt then takes the maximised size for the normal
+// one: a size that fills the work area counts as maximised here.
+void TMainForm::RememberNormalGeometry() {
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+    const QScreen* shown = screen();
+    const QSize workArea = shown ? shown->availableGeometry().size() : QSize();
+    const QSize outer = frameGeometry().size();
+    if (outer.width() >= workArea.width() && outer.height() >= workArea.height()) return;
+    normalCorner_ = frameGeometry().topLeft();
+    normalSize_ = size();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RememberNormalGeometry();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RememberNormalGeometry();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -8,9 +8,10 @@
 //
 // The application creates the window, then pairs it with its controller
 // (CreateMainFormController) before showing it. As it is first shown it
-// restores its layout, position and recent projects from the settings; when
-// destroyed it destroys its controller and then writes them back. The
-// position kept is that of the whole window, frame included.
+// restores its layout, position, size, maximised state and recent projects
+// from the settings; when destroyed it destroys its controller and then
+// writes them back. The position kept is that of the whole window, frame
+// included; the size that inside the frame.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -76,6 +77,8 @@ public:
     void SetLayout(bool slim);
     void UpdateStatusText();
     void ShowModified();
+    // After the project's file changed (opened, saved): the recent list and the marker.
+    void ProjectFileChanged();
 
     void OnRecentProjectSelected(const std::string& path) override;
     void OnOnlineServices() override;
@@ -108,6 +111,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -117,8 +122,10 @@ private:
     QWidget* BuildLowerPanel();
     void ConnectControls();
     void ShowCaption(const std::string& caption);
-    void RestoreFromSettings();
+    // True when the window is to be maximised once shown.
+    bool RestoreFromSettings();
     void SaveToSettings() const;
+    void RememberNormalGeometry();
 
     // Enters what an open grid editor holds before a command reads the project.
     void FinishCellEdit();
@@ -140,6 +147,10 @@ private:
     int currentPage_ = 0;
     int32_t dropDownProgram_ = 0;
     bool restored_ = false;
+    // The last place and size out of the maximised state: the frame's corner
+    // (a maximised window's frame may be thinner) and the size inside it.
+    QPoint normalCorner_;
+    QSize normalSize_;
     QTimer startupTimer_;
 
     SharedOpenDialog openDialog_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -97,14 +98,39 @@ private:
     bool overridden_;
 };
 
+// The window the message belongs to. Right after an earlier box has closed
+// no window is active yet (the window manager hands the focus back later);
+// then the dialog still open, else the main window, asked.
+QWidget* AskingWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()) return widget;
+    return nullptr;
+}
+
+// A slash is a place to break a line, which would tear a menu path such as
+// "Tools/Options" in two: a word joiner after a slash between two words
+// keeps them together.
+QString Unbroken(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    for (qsizetype at = shown.indexOf('/'); at >= 0; at = shown.indexOf('/', at + 1)) {
+        const bool between = at > 0 && at + 1 < shown.size() && shown[at - 1].isLetterOrNumber() &&
+                             shown[at + 1].isLetterOrNumber();
+        if (between) shown.insert(at + 1, QChar(0x2060));
+    }
+    return shown;
+}
+
 }  // namespace
 
 int MessageBoxPresenter::Present(App::MessageKind kind, const std::string& text, int buttons, const std::string& details) {
-    CancellableMessageBox box(QApplication::activeWindow());
+    // Qt centres a box on the window it is given.
+    CancellableMessageBox box(AskingWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QString::fromStdString(App::MessageCaption(kind)));
     box.setIcon(IconOf(kind));
-    box.setText(QString::fromStdString(text));
+    box.setText(Unbroken(text));
     box.setTextFormat(Qt::PlainText);
     if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
     for (int result : App::ButtonsOf(buttons)) {

@@ -2,7 +2,8 @@
 // Shows the core's messages as modal message boxes: the kind's caption, icon
 // and sound, the set's buttons (the first is the default), on top of the
 // active window. Escape and the close box answer Cancel (2), whatever the
-// buttons; a wait cursor shown before the message returns after it.
+// buttons; a wait cursor shown before the message returns after it. Each box
+// is centred on the window that asked.
 
 #include <functional>
 

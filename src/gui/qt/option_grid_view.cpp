@@ -75,8 +75,14 @@ int OptionGridView::WidestLabelColumnWidth() const {
     return widest;
 }
 
-bool OptionGridView::IsCut(const QModelIndex& label) const {
-    return LabelColumnWidthFor(label.data().toString()) > columnWidth(OptionGridModel::LabelColumn);
+bool OptionGridView::IsCut(const QModelIndex& cell) const {
+    return !cell.data().toString().isEmpty() && sizeHintForIndex(cell).width() > visualRect(cell).width();
+}
+
+// Below this the value column would shrink to nothing beside the labels.
+QSize OptionGridView::minimumSizeHint() const {
+    const int width = LabelColumnWidth + MinimumValueWidth + ColumnMargin + 2 * frameWidth();
+    return {width, QTableView::minimumSizeHint().height()};
 }
 
 void OptionGridView::SizeOptionColumns() {
@@ -89,7 +95,7 @@ bool OptionGridView::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
-    if (index.isValid() && index.column() == OptionGridModel::LabelColumn && IsCut(index))
+    if (index.isValid() && IsCut(index))
         QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
     else
         QToolTip::hideText();

@@ -6,8 +6,9 @@
 // the project type's list opens on the first click, and a Folder or File cell
 // shows its browse button as soon as it is current. No scroll bars: a page
 // always fits. The label column is as wide as the longest label of any page,
-// but leaves the values half the grid; a label cut short shows its whole
-// text as a tool tip.
+// but leaves the values half the grid; the grid is never so narrow that the
+// values have no room. A label or value cut short shows its whole text as a
+// tool tip.
 
 #include <QTableView>
 #include <array>
@@ -25,6 +26,7 @@ class OptionGridView : public QTableView {
 public:
     static constexpr int LabelColumnWidth = 250;  // at the least
     static constexpr int ColumnMargin = 4;
+    static constexpr int MinimumValueWidth = 200;  // pixels left for the values at the least
 
     // openDialog (not owned) serves the browse button of File rows.
     OptionGridView(OptionGridModel* model, SharedOpenDialog* openDialog, QWidget* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     void SizeOptionColumns();
 
     QAbstractItemDelegate* itemDelegateForIndex(const QModelIndex& index) const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -52,7 +55,7 @@ private:
     // The column width that shows label whole.
     int LabelColumnWidthFor(const QString& label) const;
     int WidestLabelColumnWidth() const;
-    bool IsCut(const QModelIndex& label) const;
+    bool IsCut(const QModelIndex& cell) const;
 
     std::array<QAbstractItemDelegate*, 6> delegates_;  // by ParamKind
 };

@@ -43,8 +43,12 @@ void PathCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
     editor->setGeometry(option.rect);
 }
 
+// The folder dialog answers a Cancel with its starting folder, which for a
+// missing folder is a parent: that must not replace what the cell holds.
 std::string FolderCellDelegate::Browse(const std::string& text) const {
-    return InvokeDirectoryDialog(FolderBrowseStart(text), "Select Folder");
+    bool accepted = false;
+    const std::string chosen = InvokeDirectoryDialog(FolderBrowseStart(text), "Select Folder", accepted);
+    return accepted ? chosen : std::string();
 }
 
 std::string FileCellDelegate::Browse(const std::string& text) const {

@@ -31,8 +31,9 @@ private slots:
     void CommitEditor();
 };
 
-// Starts the folder dialog at the cell's folder (its parent when the folder
-// does not exist); the dialog's answer becomes the cell text.
+// Starts the folder dialog at the cell's folder (its nearest existing parent
+// when the folder does not exist); the folder chosen with OK becomes the cell
+// text, and Cancel leaves the cell as it was.
 class FolderCellDelegate : public PathCellDelegate {
     Q_OBJECT
 public:

@@ -14,10 +14,20 @@ void QtMenuItem::ClearSubItems() {
     }
 }
 
+namespace {
+
+// A "&" in a path is text, not a mnemonic.
+QString MenuText(const std::string& caption) { return QString::fromStdString(caption).replace('&', "&&"); }
+
+}  // namespace
+
 void QtMenuItem::AddSubItem(const std::string& caption, std::function<void()> chosen) {
-    // A "&" in a path is text, not a mnemonic.
-    QAction* action = menu_->addAction(QString::fromStdString(caption).replace('&', "&&"));
+    QAction* action = menu_->addAction(MenuText(caption));
     QObject::connect(action, &QAction::triggered, action, [chosen = std::move(chosen)] { chosen(); });
+}
+
+void QtMenuItem::AddDisabledSubItem(const std::string& caption) {
+    menu_->addAction(MenuText(caption))->setEnabled(false);
 }
 
 void QtMenuItem::AddSeparator() { menu_->addSeparator(); }

@@ -14,6 +14,7 @@ public:
 
     void ClearSubItems() override;
     void AddSubItem(const std::string& caption, std::function<void()> chosen) override;
+    void AddDisabledSubItem(const std::string& caption) override;
     void AddSeparator() override;
     void SetEnabled(bool enabled) override;
 

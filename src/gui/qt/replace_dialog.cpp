@@ -67,6 +67,11 @@ TReplaceDialog::TReplaceDialog(QWidget* parent)
 
 std::u16string TReplaceDialog::Phrase() const { return phrase_->text().toStdU16String(); }
 
+void TReplaceDialog::SetPhrase(const QString& phrase) {
+    phrase_->setText(phrase);
+    phrase_->selectAll();
+}
+
 std::u16string TReplaceDialog::Replacement() const { return replacement_->text().toStdU16String(); }
 
 SearchOptions TReplaceDialog::Options() const { return {matchCase_->isChecked(), wholeWord_->isChecked()}; }

@@ -20,6 +20,7 @@ public:
     explicit TReplaceDialog(QWidget* parent);
 
     std::u16string Phrase() const;
+    void SetPhrase(const QString& phrase);
     std::u16string Replacement() const;
     SearchOptions Options() const;
 

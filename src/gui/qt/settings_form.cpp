@@ -8,10 +8,11 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/desktop_open.h"
 #include "gui/qt/application_settings_frame.h"
-#include "gui/qt/options_folder_delegate.h"
+#include "gui/qt/path_cell_delegate.h"
 #include "gui/qt/single_line_validator.h"
 #include "gui/qt/window_placement.h"
 #include "utils/product_links.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int DesignWidth = 718;
 constexpr int DesignHeight = 568;
 constexpr int ApplicationSettingsPanelHeight = 131;
-constexpr int ProjectOptionsPanelHeight = 105;
 constexpr int ProgramColumnWidth = 150;
 constexpr int ProgramColumn = 0;
 constexpr int FolderColumn = 1;
@@ -47,9 +47,11 @@ TSettingsForm::TSettingsForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(BuildApplicationSettingsPanel());
     layout->addWidget(BuildProjectOptionsPanel());
-    layout->addWidget(BuildProgramOptionsPanel(), 1);
+    layout->addWidget(BuildProgramOptionsPanel());
+    layout->addStretch();
     layout->addWidget(BuildButtonsPanel());
-    resize(DesignWidth, DesignHeight);
+    // As high as what it shows, so that no blank band opens between the parts.
+    resize(DesignWidth, std::min(DesignHeight, sizeHint().height()));
 }
 
 QWidget* TSettingsForm::BuildApplicationSettingsPanel() {
@@ -62,11 +64,9 @@ QWidget* TSettingsForm::BuildApplicationSettingsPanel() {
 
 QWidget* TSettingsForm::BuildProjectOptionsPanel() {
     auto* panel = new QWidget;
-    panel->setFixedHeight(ProjectOptionsPanelHeight);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(new QLabel(tr("Default Project Folder:")));
     layout->addWidget(defaultProjectFolder_);
-    layout->addStretch();
     return panel;
 }
 
@@ -81,7 +81,7 @@ QWidget* TSettingsForm::BuildProgramOptionsPanel() {
 
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(new QLabel(tr("Program Folders:")));
-    layout->addWidget(optionsGrid_, 1);
+    layout->addWidget(optionsGrid_);
     layout->addWidget(link);
     return panel;
 }
@@ -94,9 +94,12 @@ void TSettingsForm::BuildOptionsGrid() {
     optionsGrid_->horizontalHeader()->setSectionResizeMode(ProgramColumn, QHeaderView::Fixed);
     optionsGrid_->horizontalHeader()->resizeSection(ProgramColumn, ProgramColumnWidth);
     optionsGrid_->horizontalHeader()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
-    optionsGrid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    optionsGrid_->setItemDelegateForColumn(FolderColumn, new OptionsFolderDelegate(optionsGrid_));
+    // As in the main window's grid, a folder cell shows its browse button as
+    // soon as it is current, with the first click.
+    optionsGrid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                                  QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    optionsGrid_->setItemDelegateForColumn(FolderColumn, new FolderCellDelegate(optionsGrid_));
     for (int row = 0; row < optionsGrid_->rowCount(); ++row) {
         auto* label = new QTableWidgetItem(ProgramFolderRows[row].Label);
         label->setFlags(Qt::ItemIsEnabled);
@@ -104,6 +107,8 @@ void TSettingsForm::BuildOptionsGrid() {
         optionsGrid_->setItem(row, ProgramColumn, label);
         optionsGrid_->setItem(row, FolderColumn, new QTableWidgetItem);
     }
+    // Exactly the seven rows: no empty strip below the last.
+    optionsGrid_->setFixedHeight(optionsGrid_->verticalHeader()->length() + 2 * optionsGrid_->frameWidth());
 }
 
 QWidget* TSettingsForm::BuildButtonsPanel() {

@@ -43,6 +43,20 @@ TEST_F(AboutBox, BuildDateBelowOneHidesTheRowAndDayOneIsTheLastDayOf1899) {
     EXPECT_EQ(box.BuildDate()->text(), "31/12/1899");
 }
 
+// Between the last row and the copyright line only the margins.
+TEST_F(AboutBox, NoLargeEmptyAreaBetweenTheRowsAndTheCopyright) {
+    for (int32_t buildDate : {November12th2020, 0}) {
+        SCOPED_TRACE(buildDate);
+        Gui::TAboutBox box(nullptr, {"Corvane", buildDate}, "");
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const int lastRowBottom = box.EmailLink()->mapTo(&box, QPoint(0, box.EmailLink()->height())).y();
+        const int copyrightMiddle = box.Copyright()->mapTo(&box, QPoint(0, box.Copyright()->height() / 2)).y();
+        EXPECT_LT(copyrightMiddle - lastRowBottom, 3 * box.EmailLink()->height());
+        box.close();
+    }
+}
+
 TEST_F(AboutBox, LinksShowTheMakersAddressesWithTheirHints) {
     const Gui::TAboutBox box(nullptr, {"Corvane", November12th2020}, "");
     EXPECT_TRUE(box.WebLink()->text().contains(">www.quillfen.example</a>"));

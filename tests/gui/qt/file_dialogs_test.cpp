@@ -1,6 +1,8 @@
 #include "gui/qt/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QUrl>
 
 #include "gui/qt/qt_view_test.h"
 #include "platform/file_system.h"
@@ -39,11 +41,30 @@ TEST_F(FileDialogs, OpenDialogStartsInTheFolderOfThePathWithoutItsNote) {
     }
 }
 
-TEST_F(FileDialogs, NoUsableFolderLeavesTheDialogWhereQtStartsIt) {
+// On a host without drive letters Qt would start in whatever folder the
+// program was started from, on no drive at all.
+TEST_F(FileDialogs, AFolderThatIsGoneStartsAtTheRootOfItsDrive) {
+    QFileDialog dialog;
+    Gui::PrepareOpenDialog(dialog, "D:\\Gone\\x.txt", "C:\\Also Gone");
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(QtPath("D:\\")).absolutePath());
+    QFileDialog folders;
+    Gui::PrepareFolderDialog(folders, "Select Folder", "C:\\Gone\\Deeper");
+    EXPECT_EQ(folders.directory().absolutePath(), QDir(QtPath("C:\\")).absolutePath());
+}
+
+TEST_F(FileDialogs, NoDriveLeavesTheDialogWhereQtStartsIt) {
     QFileDialog untouched;
     QFileDialog dialog;
-    Gui::PrepareOpenDialog(dialog, "D:\\Gone\\x.txt", "D:\\Also Gone");
+    Gui::PrepareOpenDialog(dialog, "Q:\\Gone\\x.txt", "");
     EXPECT_EQ(dialog.directory(), untouched.directory());
+}
+
+TEST_F(FileDialogs, EveryDriveIsInTheSideBar) {
+    QFileDialog dialog;
+    Gui::PrepareOpenDialog(dialog, "D:\\Data\\line.p190", "");
+    QStringList shown;
+    for (const QUrl& place : dialog.sidebarUrls()) shown << QDir(place.toLocalFile()).absolutePath();
+    EXPECT_EQ(shown, (QStringList{QDir(QtPath("C:\\")).absolutePath(), QDir(QtPath("D:\\")).absolutePath()}));
 }
 
 TEST_F(FileDialogs, SaveDialogProposesTheFileNameInItsFolder) {

@@ -461,6 +461,41 @@ TEST_F(LogViewFrameTest, StyleKeysLeaveAReadOnlyTextAsItIs) {
     EXPECT_FALSE(frame->Log()->document()->isModified());
 }
 
+TEST_F(LogViewFrameTest, StyleKeysLeaveAnEditablePlainTextAsItIs) {
+    CreateFrame();
+    frame->SetEditable(true);
+    frame->Log()->setPlainText("plain words");
+    frame->Log()->document()->setModified(false);
+    Select(0, 5);
+    for (Qt::Key key : {Qt::Key_B, Qt::Key_I, Qt::Key_U}) Press(key, Qt::ControlModifier);
+    EXPECT_EQ(Gui::ToRichText(*frame->Log()->document()), (RichText{{{"plain words", Plain}}}));
+    EXPECT_FALSE(frame->Log()->document()->isModified());
+}
+
+TEST_F(LogViewFrameTest, TheReplaceDialogStartsWithTheSelectionOrElseTheFindPhrase) {
+    CreateFrame();
+    frame->SetEditable(true);
+    frame->Log()->setPlainText("alpha beta\ngamma");
+    auto* replace = frame->findChild<Gui::TReplaceDialog*>();
+    ASSERT_NE(replace, nullptr);
+
+    Press(Qt::Key_F, Qt::ControlModifier);
+    Child<QLineEdit>(frame->findChild<Gui::TFindDialog*>(), "phrase")->setText("gamma");
+    Command("Replace")->trigger();
+    EXPECT_EQ(replace->Phrase(), u"gamma") << "nothing selected: the Find dialog's phrase";
+    replace->hide();
+
+    Select(6, 4);
+    Command("Replace")->trigger();
+    EXPECT_EQ(replace->Phrase(), u"beta") << "the selection comes first";
+    replace->hide();
+
+    Select(6, 8);
+    Command("Replace")->trigger();
+    EXPECT_EQ(replace->Phrase(), u"gamma") << "a selection over two lines is no phrase";
+    replace->hide();
+}
+
 int PdfPageCount(const std::string& pdf) {
     int pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
@@ -517,6 +552,21 @@ TEST_F(LogViewPrintTest, ThePrintCommandPrintsWhatThePrintDialogSetUp) {
     });
     Command("Print")->trigger();
     EXPECT_TRUE(ReadBytes(file).starts_with("%PDF"));
+}
+
+TEST_F(LogViewPrintTest, PrintingToAFileProposesTheWholeTitleAsItsName) {
+#ifdef _WIN32
+    GTEST_SKIP() << "On Windows Qt's print dialog is the system's own, which has no file name box";
+#endif
+    QString proposed;
+    Testing::WhenModalDialogShows([&](QWidget* shown) {
+        auto* fileName = shown->findChild<QLineEdit*>("filename");
+        if (fileName) proposed = fileName->text();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    Command("Print")->trigger();
+    EXPECT_TRUE(proposed.endsWith("/Quillfen - Corvane - " CORVANE_TEST_VERSION " - Session.pdf"))
+        << proposed.toStdString();
 }
 
 TEST_F(LogViewPrintTest, APrinterThatCannotStartIsReported) {

@@ -2,6 +2,7 @@
 // buttons' drop-down menu and the standard shortcuts.
 
 #include <QLabel>
+#include <filesystem>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -63,10 +64,44 @@ TEST_F(MainWindowMenus, RecentProjectsComeFromTheSettingsBehindTheCurrentProject
     EXPECT_EQ(RecentSubItems(), (Strings{a, b}));
 }
 
-TEST_F(MainWindowMenus, OnlyTheCurrentProjectLeavesRecentProjectsDisabled) {
+// The default project of a first start has no file until it is saved, and
+// the project that is open is never offered.
+TEST_F(MainWindowMenus, OnlyFilesReallySavedAreListedAndTheOpenOneIsNotOffered) {
     Open();
-    EXPECT_EQ(form->RecentMenu().GetRecentList(), Strings{App::ProjectManager().ProjectFilePath("default")});
+    EXPECT_TRUE(form->RecentMenu().GetRecentList().empty());
     EXPECT_FALSE(form->RecentProjectsMenu()->menuAction()->isEnabled());
+
+    TypeIntoCell(0, "North");
+    form->SaveProjectAction()->trigger();
+    const std::string north = App::ProjectManager().ProjectFilePath("North");
+    EXPECT_EQ(form->RecentMenu().GetRecentList(), Strings{north});
+    EXPECT_TRUE(RecentSubItems().empty());
+    EXPECT_FALSE(form->RecentProjectsMenu()->menuAction()->isEnabled());
+
+    form->NewProjectAction()->trigger();
+    EXPECT_EQ(RecentSubItems(), Strings{north}) << "once another project is open";
+    const QAction* offered = RecentSubItem(north);
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->isEnabled());
+}
+
+TEST_F(MainWindowMenus, AListedFileThatHasGoneIsGreyedWhenTheProjectMenuOpens) {
+    const std::string kept = SavedProject("Kept"), gone = SavedProject("Gone");
+    App::Settings().SetRecentProjects({kept, gone});
+    Open();
+    ASSERT_NE(RecentSubItem(gone), nullptr);
+    ASSERT_TRUE(RecentSubItem(gone)->isEnabled());
+    std::filesystem::remove(sandbox.Host(gone));
+    QMenu* project = nullptr;
+    for (QObject* holder : form->RecentProjectsMenu()->menuAction()->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder)) project = menu;
+    ASSERT_NE(project, nullptr);
+    emit project->aboutToShow();
+    EXPECT_EQ(RecentSubItems(), (Strings{kept, gone}));
+    ASSERT_NE(RecentSubItem(kept), nullptr);
+    ASSERT_NE(RecentSubItem(gone), nullptr);
+    EXPECT_TRUE(RecentSubItem(kept)->isEnabled());
+    EXPECT_FALSE(RecentSubItem(gone)->isEnabled());
 }
 
 TEST_F(MainWindowMenus, ALongRecentListIsCutToTenShownProjects) {
@@ -76,11 +111,17 @@ TEST_F(MainWindowMenus, ALongRecentListIsCutToTenShownProjects) {
     Open();
     EXPECT_EQ(form->RecentMenu().GetRecentList().size(), 11u);
     EXPECT_EQ(RecentSubItems(), Strings(paths.begin(), paths.begin() + 10));
+    for (const QAction* item : form->RecentProjectsMenu()->actions())
+        EXPECT_FALSE(item->isEnabled()) << "none of them exists";
 }
 
 TEST_F(MainWindowMenus, ARecentProjectOpensWithoutAQuestionAndTheOldOneMovesDown) {
-    const std::string other = SavedProject("Other");
-    App::Settings().SetRecentProjects({other});
+    const std::string other = SavedProject("Other"), current = SavedProject("Current");
+    {
+        App::Settings settings;
+        settings.SetRecentProjects({current, other});
+        settings.SetCurrentProject(current);
+    }
     Open();
     TypeIntoCell(0, "Unsaved name");
     SelectPage(App::ptTessaly);
@@ -89,7 +130,7 @@ TEST_F(MainWindowMenus, ARecentProjectOpensWithoutAQuestionAndTheOldOneMovesDown
     EXPECT_EQ(form->CurrentPage(), 0);
     EXPECT_EQ(Value(0), "Other");
     EXPECT_EQ(form->RecentMenu().GetRecentList().front(), other);
-    EXPECT_EQ(RecentSubItems(), Strings{App::ProjectManager().ProjectFilePath("default")});
+    EXPECT_EQ(RecentSubItems(), Strings{current});
 }
 
 TEST_F(MainWindowMenus, TheHelpMenuOffersReleaseNotesUpdatesAndAbout) {

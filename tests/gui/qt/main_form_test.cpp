@@ -46,7 +46,7 @@ protected:
 TEST_F(MainWindow, FirstStartShowsTheApplicationTitleAndTheDefaultProject) {
     Open();
     EXPECT_EQ(Testing::ShownTitle(*form), "Quillfen - Corvane - " CORVANE_TEST_VERSION);
-    EXPECT_EQ(Status(), "default") << "no prefix until a layout is set";
+    EXPECT_EQ(Status(), "Project: default") << "the same form as on every later start";
     EXPECT_EQ(LayoutButton()->text(), "<< Hide Options");
     EXPECT_EQ(form->CurrentPage(), 0);
     EXPECT_EQ(Labels(), (QStringList{"Project name", "Project type", "Project folder"}));
@@ -121,7 +121,7 @@ TEST_F(MainWindow, LeavingAChangedProjectFolderFillsTheDerivedFoldersAtOnce) {
     EXPECT_EQ(Value(2), "D:\\Survey\\P1");
     SelectPage(App::ptKestrin);
     EXPECT_EQ(Value(5), "D:\\Survey\\Scan Reports\\scan_report.txt");
-    EXPECT_EQ(Status(), "default");
+    EXPECT_EQ(Status(), "Project: default");
 }
 
 // A line break or a tab in a value would start lines of its own in the project file.
@@ -212,6 +212,28 @@ TEST_F(MainWindow, ALabelCutShortShowsItsWholeTextAsToolTip) {
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
 }
 
+TEST_F(MainWindow, AtItsNarrowestTheWindowKeepsBothColumnsAndACutValueShowsWhole) {
+    Open();
+    form->resize(1, form->height());
+    QApplication::processEvents();
+    EXPECT_GT(form->width(), 1) << "the window has a minimum width";
+    const QRect shown = Grid().viewport()->rect();
+    const QRect label = shown.intersected(Grid().visualRect(Cells().index(0, Gui::OptionGridModel::LabelColumn)));
+    const QRect value = shown.intersected(Grid().visualRect(ValueIndex(0)));
+    EXPECT_GE(label.width(), Gui::OptionGridView::LabelColumnWidth);
+    EXPECT_GE(value.width(), Gui::OptionGridView::MinimumValueWidth - Gui::OptionGridView::ColumnMargin)
+        << "the part of the value column that shows";
+
+    const QString folder = "D:\\Surveys\\A folder name long enough not to fit in the value column at all";
+    TypeIntoCell(0, folder);
+    const QRect cell = Grid().visualRect(ValueIndex(0));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), Grid().viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(Grid().viewport(), &help);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), folder);
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+}
+
 TEST_F(MainWindow, ANumberCellTakesDigitsOnlySoItsValueIsWhatWasTyped) {
     Open();
     SelectPage(App::ptOrvello);
@@ -283,18 +305,33 @@ TEST_F(MainWindow, APathCellShowsItsBrowseButtonAsSoonAsItIsCurrent) {
     EXPECT_TRUE(file->browseButton()->isVisible());
 }
 
-TEST_F(MainWindow, CancellingTheFolderDialogOnAMissingFolderLeavesItsParent) {
+// The dialog starts at the nearest folder that exists, but a Cancel (button,
+// Escape or close box) changes neither the cell nor the project.
+TEST_F(MainWindow, CancellingTheFolderDialogOnAMissingFolderChangesNothing) {
     Platform::CreateFolders("D:\\Data");
     Open();
     SelectPage(App::ptDraymor);
-    TypeIntoCell(0, "D:\\Data\\Missing");
-    auto* editor = qobject_cast<Gui::PathBrowseEdit*>(OpenEditor(0));
-    ASSERT_NE(editor, nullptr);
-    Testing::WhenModalDialogShows([](QWidget* dialog) {
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-    });
-    QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
-    EXPECT_EQ(Value(0), "D:\\Data");
+    TypeIntoCell(0, "D:\\Data\\Missing\\Deeper");
+    form->SaveProjectAction()->trigger();
+    const std::function<void(QWidget*)> cancels[] = {
+        [](QWidget* dialog) { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); },
+        [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
+        [](QWidget* dialog) { dialog->close(); },
+    };
+    for (const auto& cancel : cancels) {
+        auto* editor = qobject_cast<Gui::PathBrowseEdit*>(OpenEditor(0));
+        ASSERT_NE(editor, nullptr);
+        QString start;
+        Testing::WhenModalDialogShows([&](QWidget* dialog) {
+            start = dialog->findChild<QLineEdit*>()->text();
+            cancel(dialog);
+        });
+        QTest::mouseClick(editor->browseButton(), Qt::LeftButton);
+        QTest::keyClick(&Grid(), Qt::Key_Tab);
+        EXPECT_EQ(start, "D:\\Data");
+        EXPECT_EQ(Value(0), "D:\\Data\\Missing\\Deeper");
+        EXPECT_FALSE(form->isWindowModified());
+    }
 }
 
 TEST_F(MainWindow, TheFileButtonEntersTheChosenFileAndCancelKeepsTheCell) {
@@ -402,6 +439,36 @@ TEST_F(MainWindow, CreateProjectFilesWritesTheTickedProgramsFilesAndRemembersThe
     EXPECT_TRUE(Platform::FolderExists("D:\\Gulf\\SEGY"));
     EXPECT_EQ(form->RecentMenu().GetRecentList().front(), manager.ProjectFilePath("Gulf"));
     EXPECT_TRUE(Close()) << "the project was saved";
+}
+
+// Create Project Files saves the project first; the title shows it saved
+// while the questions and reports of the files follow.
+TEST_F(MainWindow, TheUnsavedMarkerGoesAsSoonAsCreateProjectFilesHasSaved) {
+    class TitleAtEachMessage : public App::MessagePresenter {
+    public:
+        explicit TitleAtEachMessage(const QWidget& window) : window_(window) { App::SetMessagePresenter(this); }
+        ~TitleAtEachMessage() override { App::SetMessagePresenter(nullptr); }
+        int Present(App::MessageKind, const std::string&, int, const std::string&) override {
+            marked.push_back(window_.isWindowModified());
+            return App::idYes;
+        }
+        std::vector<bool> marked;
+
+    private:
+        const QWidget& window_;
+    };
+    Open();
+    TypeIntoCell(0, "Gulf");
+    TypeIntoCell(2, "D:\\Gulf");
+    ASSERT_TRUE(form->isWindowModified());
+    App::ProjectParms project;
+    project.Details = {"Gulf", 0, "D:\\Gulf"};
+    sandbox.WriteFile(App::ProjectManager().DraymorFilePath(project, ProgramFolder(App::ptDraymor)), "[General]\r\n");
+    const TitleAtEachMessage titles(*form);
+    QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton);
+    ASSERT_FALSE(titles.marked.empty());
+    for (bool marked : titles.marked) EXPECT_FALSE(marked);
+    EXPECT_FALSE(form->isWindowModified());
 }
 
 TEST_F(MainWindow, TheOverwriteQuestionCarriesTheChangesAsDetails) {

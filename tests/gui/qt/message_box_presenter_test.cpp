@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
 #include <set>
 #include <vector>
@@ -119,6 +121,57 @@ TEST_F(MessageBoxes, FirstButtonIsTheDefaultAndTheBoxStaysOnTopOfTheActiveWindow
         EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
         box.button(QMessageBox::No)->click();
     });
+}
+
+// Right after a box closes no window is active until the window manager
+// hands the focus back; the next box still belongs to the main window.
+TEST_F(MessageBoxes, ABoxAfterAnotherIsCentredOnTheMainWindowNotTheScreen) {
+    QMainWindow main;
+    main.setGeometry(40, 50, 300, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    QWidget* owner = nullptr;
+    QPoint centre;
+    Present(App::MessageKind::Information, "Done.", App::mbOK, [&](QMessageBox& box) {
+        owner = box.parentWidget();
+        centre = box.frameGeometry().center();
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(owner, &main);
+    EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 2)
+        << "box centre " << centre.x() << "," << centre.y();
+}
+
+// The line is made just wide enough for the text up to the slash: a break
+// allowed after the slash would be taken there.
+TEST_F(MessageBoxes, AMenuPathIsNotBrokenAtItsSlash) {
+    const std::string text = "Please check that the path in \"Tools/Options\" is set correctly.";
+    QStringList lines;
+    Present(App::MessageKind::Error, text, App::mbOK, [&](QMessageBox& box) {
+        const QLabel* label = box.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        const QString shown = label->text();
+        const QFontMetricsF metrics(label->font());
+        QTextLayout layout(shown, label->font());
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        const qreal width = metrics.horizontalAdvance("Please check that the path in \"Tools/") + 1;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << shown.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        EXPECT_EQ(QString(shown).remove(QChar(0x2060)).toStdString(), text) << "the words stay as they are";
+        box.button(QMessageBox::Ok)->click();
+    });
+    ASSERT_GT(lines.size(), 1);
+    for (const QString& line : lines) EXPECT_FALSE(line.trimmed().endsWith('/')) << line.toStdString();
 }
 
 TEST_F(MessageBoxes, WaitCursorGivesWayToTheArrowAndComesBackAfterTheBox) {

@@ -1,6 +1,8 @@
 #include "gui/qt/settings_form.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTest>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +207,61 @@ TEST_F(OptionsDialog, BrowseButtonOfACellPicksTheFolderFromTheCellsFolder) {
     EXPECT_EQ(startShown, "D:\\Programs\\Lumbra");
     EXPECT_EQ(cellAfterChoice, "D:\\Programs\\Lumbra 2");
     EXPECT_EQ(cellAfterCancel, "D:\\Programs\\Lumbra 2");
+}
+
+TEST_F(OptionsDialog, CancellingTheFolderDialogOnAMissingFolderLeavesTheCellAlone) {
+    Platform::CreateFolders("D:\\Programs");
+    QString startShown, cellAfterCancel;
+    ShowOptions([&](Gui::TSettingsForm& form) {
+        QTableWidget* grid = form.OptionsGrid();
+        grid->item(2, FolderColumn)->setText("D:\\Programs\\Gone\\Kestrin");
+        grid->setCurrentCell(2, FolderColumn);
+        grid->editItem(grid->item(2, FolderColumn));
+        auto* editor = grid->findChild<Gui::PathBrowseEdit*>();
+        if (!editor) {
+            ADD_FAILURE() << "no folder editor";
+            form.CancelButton()->click();
+            return;
+        }
+        Testing::WhenModalDialogShows([&](QWidget* folders) {
+            startShown = folders->findChild<QLineEdit*>()->text();
+            folders->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        editor->browseButton()->click();
+        cellAfterCancel = editor->text();
+        form.CancelButton()->click();
+    });
+    EXPECT_EQ(startShown, "D:\\Programs") << "the nearest folder that exists";
+    EXPECT_EQ(cellAfterCancel, "D:\\Programs\\Gone\\Kestrin");
+}
+
+TEST_F(OptionsDialog, TheFirstClickOnAFolderCellShowsItsBrowseButton) {
+    ShowOptions([](Gui::TSettingsForm& form) {
+        QTableWidget* grid = form.OptionsGrid();
+        const QRect cell = grid->visualItemRect(grid->item(4, FolderColumn));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        auto* editor = qobject_cast<Gui::PathBrowseEdit*>(grid->indexWidget(grid->model()->index(4, FolderColumn)));
+        EXPECT_NE(editor, nullptr) << "one click opens the cell";
+        if (editor) EXPECT_TRUE(editor->browseButton()->isVisible());
+        form.CancelButton()->click();
+    });
+}
+
+// Each part as high as what it holds: the default project folder's edit
+// directly above the program folders, the grid ending with its last row.
+TEST_F(OptionsDialog, NoBlankBandUnderTheDefaultFolderAndNoEmptyStripUnderTheLastRow) {
+    ShowOptions([](Gui::TSettingsForm& form) {
+        QTableWidget* grid = form.OptionsGrid();
+        const int rows = grid->verticalHeader()->length();
+        EXPECT_LE(grid->viewport()->height() - rows, 1);
+        QWidget* projectPanel = form.DefaultProjectFolder()->parentWidget();
+        EXPECT_LE(projectPanel->height(), projectPanel->sizeHint().height());
+        const int editBottom = form.DefaultProjectFolder()->mapTo(&form, QPoint(0, form.DefaultProjectFolder()->height())).y();
+        const int gridTop = grid->mapTo(&form, QPoint(0, 0)).y();
+        EXPECT_LT(gridTop - editBottom, 3 * form.DefaultProjectFolder()->height())
+            << "only the margins and the \"Program Folders:\" label between them";
+        form.CancelButton()->click();
+    });
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ session() {
   }
   client_corner() { xwininfo -id "$window" | awk '/Absolute upper-left [XY]/ { printf "%s ", $NF }'; }
   client_geometry() { xwininfo -id "$window" | awk '/Absolute upper-left [XY]|^ *(Width|Height):/ { printf "%s ", $NF }'; }
+  # shellcheck disable=SC2317 # the two are called by name, through restarts_keep
   stored_corner() { grep -E '^(Top|Left)=' "$settings" | sort | tr '\n' ' '; }
+  # shellcheck disable=SC2317
   stored_geometry() { grep -E '^(Top|Left|Height|Width|State)=' "$settings" | sort | tr '\n' ' '; }
   maximised() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT\|_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ'; }
   # A double click on the title bar maximises a window in openbox, and a

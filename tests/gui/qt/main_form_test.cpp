@@ -220,8 +220,9 @@ TEST_F(MainWindow, AtItsNarrowestTheWindowKeepsBothColumnsAndACutValueShowsWhole
     const QRect shown = Grid().viewport()->rect();
     const QRect label = shown.intersected(Grid().visualRect(Cells().index(0, Gui::OptionGridModel::LabelColumn)));
     const QRect value = shown.intersected(Grid().visualRect(ValueIndex(0)));
-    EXPECT_GE(label.width(), Gui::OptionGridView::LabelColumnWidth);
-    EXPECT_GE(value.width(), Gui::OptionGridView::MinimumValueWidth - Gui::OptionGridView::ColumnMargin)
+    const int gridLine = Grid().showGrid() ? 1 : 0;  // a cell's rectangle leaves it out
+    EXPECT_GE(label.width() + gridLine, Gui::OptionGridView::LabelColumnWidth);
+    EXPECT_GE(value.width() + gridLine, Gui::OptionGridView::MinimumValueWidth - Gui::OptionGridView::ColumnMargin)
         << "the part of the value column that shows";
 
     const QString folder = "D:\\Surveys\\A folder name long enough not to fit in the value column at all";

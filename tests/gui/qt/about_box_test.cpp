@@ -52,7 +52,9 @@ TEST_F(AboutBox, NoLargeEmptyAreaBetweenTheRowsAndTheCopyright) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         const int lastRowBottom = box.EmailLink()->mapTo(&box, QPoint(0, box.EmailLink()->height())).y();
         const int copyrightMiddle = box.Copyright()->mapTo(&box, QPoint(0, box.Copyright()->height() / 2)).y();
-        EXPECT_LT(copyrightMiddle - lastRowBottom, 3 * box.EmailLink()->height());
+        // Four rows' height leaves room for the margins in any system's fonts;
+        // the empty area this guards against was many rows high.
+        EXPECT_LT(copyrightMiddle - lastRowBottom, 4 * box.EmailLink()->height());
         box.close();
     }
 }

@@ -19,7 +19,17 @@ win64_configure() {
   cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win64_toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DOPENSSL_USE_STATIC_LIBS=ON -DOPENSSL_INCLUDE_DIR="$crypto/include" \
-    -DLIB_EAY="$crypto/lib/libcrypto.a" -DSSL_EAY="$crypto/lib/libssl.a" -DCORVANE_BENCHMARKS=OFF "$@" >/dev/null
+    -DLIB_EAY="$crypto/lib/libcrypto.a" -DSSL_EAY="$crypto/lib/libssl.a" -DCORVANE_BENCHMARKS=OFF \
+    -DCORVANE_RELEASE_NOTES_TOOL="$(win64_release_notes_tool)" "$@" >/dev/null
+}
+
+# The release notes document is made by a tool that runs on this machine: a
+# host build of it, in a folder of its own.
+win64_release_notes_tool() {
+  cmake -S . -B build-host-tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF \
+    -DCORVANE_BENCHMARKS=OFF >/dev/null
+  cmake --build build-host-tools --target corvane-release-notes >/dev/null
+  echo "$PWD/build-host-tools/tools/corvane-release-notes"
 }
 
 # Where the DLLs that Corvane and Qt load come from: Qt's own, and the

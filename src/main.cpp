@@ -49,6 +49,7 @@ bool HasStandardOutput() {
     return output != nullptr && output != INVALID_HANDLE_VALUE;
 }
 
+#ifdef CORVANE_HAS_DESKTOP_PROGRAM
 // The desktop program has no console of its own. A command given to it from a
 // console still prints there, though the console does not wait for it (that
 // is what corvane.com is for); redirected output is left where it goes.
@@ -59,6 +60,7 @@ void PrintToParentConsole() {
     freopen_s(&ignored, "CONOUT$", "w", stderr);
     freopen_s(&ignored, "CONIN$", "r", stdin);
 }
+#endif
 
 #ifdef CORVANE_COMMAND_LINE_ONLY
 // "corvane" typed without a command opens the desktop program, as on Linux:

@@ -25,6 +25,11 @@ desktop_start
 # Photographs the screen as NAME.png once the page has drawn.
 photograph() { sleep 1.5; import -window root "$shots/$1.png"; }
 
+# The program's files that an upgrade has replaced, one a line: the upgrade
+# below starts from files dated 2001.
+replaced_files() { find "$installed" -type f \( -iname '*.dll' -o -iname '*.com' \) -newermt 2002-01-01; }
+uninstaller_written() { [ -n "$(find "$installed" -maxdepth 1 -name uninstall.exe -newermt 2002-01-01)" ]; }
+
 # Whether the setup program shows a question above its pages' window (whose
 # title ends in a blank on some pages).
 setup_asks() { [ "$(wmctrl -l | grep -c -- " $title *\$")" -ge 2 ]; }
@@ -44,8 +49,9 @@ open_setup() {
 
 # Waits for the finish page, unticks "Run" and presses Finish: status 0.
 finish_setup() {
-  # The progress page's buttons are disabled until the files are in.
-  desktop_until 120 test -f "$installed/uninstall.exe" || fail "$1: nothing was installed"
+  # The progress page's buttons are disabled until the files are in; the
+  # uninstaller is written after them.
+  desktop_until 120 uninstaller_written || fail "$1: nothing was installed"
   sleep 3
   photograph "$1-finish"
   desktop_keys "$window" alt+r Return || fail "$1: Finish could not be pressed"
@@ -62,16 +68,17 @@ wineserver -w
 wine "$installed/corvane.exe" &
 program_pid=$!
 program_window=$(desktop_window "Quillfen - Corvane - $version" "$program_pid") || fail "the installed program did not start"
-rm "$installed/uninstall.exe"  # comes back with the upgrade
+find "$installed" -type f \( -iname '*.dll' -o -iname '*.com' -o -name uninstall.exe \) -exec touch -d 2001-01-01 {} +
 open_setup upgrade
 desktop_keys "$window" Return || fail "upgrade: Install could not be pressed"
 desktop_until 30 setup_asks || fail "upgrade: no question about the running program"
 photograph upgrade-running
-[ ! -f "$installed/uninstall.exe" ] || fail "upgrade: the setup program installed over the running program"
+[ -z "$(replaced_files)" ] || fail "upgrade: the setup program replaced files before the program was closed"
 wmctrl -i -c "$program_window"
 desktop_exit_status "$program_pid" || fail "upgrade: the program ended with status $?"
 question=$(desktop_windows "$title" | grep -vx "$window" | head -n 1)
 desktop_keys "$question" Return || fail "upgrade: Retry could not be pressed"
 finish_setup upgrade
+[ -n "$(replaced_files)" ] || fail "upgrade: nothing was installed after Retry"
 echo "setup program (Windows): installed through its pages, and upgraded after the running program was closed" \
   "(screens in $shots)"

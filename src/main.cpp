@@ -44,12 +44,12 @@ std::vector<std::string> CommandArguments(int, char**) {
 
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
 
+#ifdef CORVANE_HAS_DESKTOP_PROGRAM
 bool HasStandardOutput() {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     return output != nullptr && output != INVALID_HANDLE_VALUE;
 }
 
-#ifdef CORVANE_HAS_DESKTOP_PROGRAM
 // The desktop program has no console of its own. A command given to it from a
 // console still prints there, though the console does not wait for it (that
 // is what corvane.com is for); redirected output is left where it goes.

@@ -3,8 +3,8 @@
 # an X server with a window manager, its main window shows (found by its
 # title), is photographed, Help / Release Notes opens the installed release
 # notes document with the program Windows associates with PDF files, and
-# File / Exit from the keyboard ends the program with status 0. Runs in the
-# caller's WINEPREFIX.
+# File / Exit from the keyboard ends the program with status 0; "corvane"
+# typed in cmd opens it again. Runs in the caller's WINEPREFIX.
 #   main_window.sh INSTALLED_FOLDER_ON_HOST VERSION SCREENSHOT
 set -euo pipefail
 installed=$1 version=$2 screenshot=$3
@@ -35,6 +35,11 @@ desktop_until 30 test -s "$opened" || fail "Help / Release Notes opened no docum
 cmp -s "$opened" "$installed/Corvane_Release.pdf" || fail "Help / Release Notes opened another document"
 desktop_keys "$window" alt+f Return || fail "File / Exit could not be chosen"
 desktop_exit_status "$pid" || fail "the program ended with status $? after File / Exit"
+# "corvane" typed in cmd without a command opens the desktop program and returns.
+(cd "$installed" && timeout 60 wine cmd /c corvane) || fail "corvane typed in cmd did not return 0"
+window=$(desktop_window "Quillfen - Corvane - $version") || fail "corvane typed in cmd opened no main window"
+wmctrl -i -c "$window"
+desktop_until 30 desktop_no_window "Quillfen - Corvane - $version" || fail "the main window did not close"
 wineserver -w
 echo "desktop program (Windows): main window shown (screenshot $screenshot), Help / Release Notes opened" \
-  "Corvane_Release.pdf, File / Exit ended it with status 0"
+  "Corvane_Release.pdf, File / Exit ended it with status 0, corvane typed in cmd opened it"

@@ -101,7 +101,7 @@ done
 step "setup program's pages"
 installed_host=$WINEPREFIX/drive_c/Quillfen/Corvane
 bash scripts/win64/setup_pages.sh "$setup_program" "$version" "$installed_host" "$build/setup-screens"
-for file in corvane.exe corvane.com uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
+for file in corvane.exe corvane.com uninstall.exe Corvane_Release.pdf Qt6Core.dll platforms/qwindows.dll; do
   [ -f "$installed_host/$file" ] || { echo "the setup program did not install $file" >&2; exit 1; }
 done
 wine reg query 'HKLM\Software\Quillfen\Corvane' /v InstalledPath | grep -q 'C:\\Quillfen\\Corvane' ||
@@ -205,7 +205,7 @@ quiet=$(uninstall_value QuietUninstallString)
 uninstaller=${quiet#\"}; uninstaller=${uninstaller%%\"*}
 read -r -a uninstall_arguments <<<"${quiet#\"*\" }"
 wine "$uninstaller" "${uninstall_arguments[@]}"
-for file in corvane.exe corvane.com Qt6Core.dll platforms/qwindows.dll; do
+for file in corvane.exe corvane.com Corvane_Release.pdf Qt6Core.dll platforms/qwindows.dll; do
   [ ! -e "$installed_host/$file" ] || { echo "the quiet uninstall returned before removing $file" >&2; exit 1; }
 done
 # The uninstaller's own file goes when Windows restarts.

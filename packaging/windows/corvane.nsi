@@ -50,7 +50,7 @@ VIAddVersionKey "LegalCopyright" "2020 ${COMPANY}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "license.txt"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFolder
-!define MUI_PAGE_CUSTOMFUNCTION_LEAVE FolderChosen
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE AskToCloseCorvane
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\corvane.exe"
@@ -74,24 +74,21 @@ FunctionEnd
 
 ; $R0 = 1 when Corvane runs from the chosen folder: a running program's file
 ; cannot be opened for writing, nor replaced.
+!macro CheckInUse FILE
+  ${If} ${FileExists} "${FILE}"
+    ClearErrors
+    FileOpen $R1 "${FILE}" a
+    ${If} ${Errors}
+      StrCpy $R0 1
+    ${Else}
+      FileClose $R1
+    ${EndIf}
+  ${EndIf}
+!macroend
 Function CheckCorvaneRunning
   StrCpy $R0 0
-  ${ForEach} $R1 0 1 + 1
-    ${If} $R1 == 0
-      StrCpy $R2 "$INSTDIR\corvane.exe"
-    ${Else}
-      StrCpy $R2 "$INSTDIR\corvane.com"
-    ${EndIf}
-    ${If} ${FileExists} $R2
-      ClearErrors
-      FileOpen $R3 $R2 a
-      ${If} ${Errors}
-        StrCpy $R0 1
-      ${Else}
-        FileClose $R3
-      ${EndIf}
-    ${EndIf}
-  ${Next}
+  !insertmacro CheckInUse "$INSTDIR\corvane.exe"
+  !insertmacro CheckInUse "$INSTDIR\corvane.com"
 FunctionEnd
 
 ; Asks the user to close a running Corvane until it is closed (Retry) or the
@@ -102,8 +99,9 @@ Function AskToCloseCorvane
     ${If} $R0 == 0
       Return
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running from $INSTDIR.$\r$\n$\r$\nClose ${PRODUCT}, then click Retry. Cancel ends the setup program without changing anything." IDRETRY +2
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running from $INSTDIR.$\r$\n$\r$\nClose ${PRODUCT}, then click Retry. Cancel ends the setup program without changing anything." IDRETRY retry
     Quit
+    retry:
   ${Loop}
 FunctionEnd
 
@@ -122,10 +120,6 @@ Function WaitForClosingCorvane
   ${Next}
   SetErrorLevel 2
   Quit
-FunctionEnd
-
-Function FolderChosen
-  Call AskToCloseCorvane
 FunctionEnd
 
 Section "${PRODUCT}"

@@ -50,7 +50,7 @@ VIAddVersionKey "LegalCopyright" "2020 ${COMPANY}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "license.txt"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFolder
-!define MUI_PAGE_CUSTOMFUNCTION_LEAVE AskToCloseCorvane
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE FolderChosen
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\corvane.exe"
@@ -103,6 +103,34 @@ Function AskToCloseCorvane
     Quit
     retry:
   ${Loop}
+FunctionEnd
+
+; $R0 = 1 when ordinary users may not save files in $INSTDIR: the folders
+; of Program Files and of Windows are for administrators.
+!macro CheckUnder FOLDER
+  StrLen $R1 "${FOLDER}\"
+  StrCpy $R2 "$INSTDIR\" $R1
+  ${If} $R2 == "${FOLDER}\"
+    StrCpy $R0 1
+  ${EndIf}
+!macroend
+Function CheckAdministratorsFolder
+  StrCpy $R0 0
+  !insertmacro CheckUnder $PROGRAMFILES64
+  !insertmacro CheckUnder $PROGRAMFILES
+  !insertmacro CheckUnder $WINDIR
+FunctionEnd
+
+; Next on the folder page: a folder only administrators may write is chosen
+; knowingly, and a running Corvane is closed first.
+Function FolderChosen
+  Call CheckAdministratorsFolder
+  ${If} $R0 == 1
+    MessageBox MB_YESNO|MB_ICONEXCLAMATION "Only administrators can save files in $INSTDIR.$\r$\n$\r$\n${PRODUCT} will keep each user's settings and projects in the user's own folder (AppData\Local\${COMPANY}\${PRODUCT}) instead.$\r$\n$\r$\nInstall in this folder anyway?" /SD IDYES IDYES chosen
+    Abort
+  ${EndIf}
+  chosen:
+  Call AskToCloseCorvane
 FunctionEnd
 
 ; The update starts this program silently just before Corvane closes; its

@@ -2,12 +2,14 @@
 # The Windows leg: cross-builds Corvane for 64-bit Windows with mingw-w64 and
 # the cached Qt and libcrypto, runs every test under Wine in a throw-away
 # prefix, builds the setup program with stripped binaries, installs it through
-# its pages and upgrades it while the program runs, checks the version records
-# and that "corvane" typed in cmd waits for the command and returns its
-# status, checks that the installed corvane.com writes the same companion
-# files as the Linux build, byte for byte, starts the installed desktop
-# program on an X server, updates it to a newer version through the signed
-# update, and uninstalls it with the registered quiet command.
+# its pages and upgrades it while the program runs, checks the version
+# records, that "corvane" typed in cmd waits for the command and returns its
+# status, and that settings and projects go to the user's AppData\Local
+# folder when the program's folder is unwritable, checks that the installed
+# corvane.com writes the same companion files as the Linux build, byte for
+# byte, starts the installed desktop program on an X server, updates it to a
+# newer version through the signed update, and uninstalls it with the
+# registered quiet command.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -21,7 +23,7 @@ source scripts/win64/setup.sh
 step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
 
 install_missing g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis librsvg2-bin xvfb openbox xdotool wmctrl imagemagick \
-  openssl python3
+  openssl python3 e2fsprogs
 
 step "Qt and libcrypto for Windows"
 win64_qt >/dev/null
@@ -58,7 +60,8 @@ export WINEDLLOVERRIDES="mscoree=;mshtml="
 unset DISPLAY
 results=$(mktemp -d /tmp/corvane-compare.XXXXXX)
 keys=$(mktemp -d /tmp/corvane-keys.XXXXXX)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$results" "$keys"' EXIT
+trap 'chattr -i "${installed_host:-/nonexistent}" 2>/dev/null; wineserver -k 2>/dev/null || true
+      rm -rf "$WINEPREFIX" "$results" "$keys"' EXIT
 wine wineboot -i >/dev/null 2>&1
 
 step "tests under Wine"
@@ -125,6 +128,23 @@ typed=$(cd "$installed_host" && wine cmd /c 'corvane bogus & echo status %ERRORL
 if [[ $(head -n 1 <<<"$typed") != *'unknown command "bogus"; corvane --help lists the commands'* ]] ||
    [ "$(tail -n 1 <<<"$typed")" != "status 2" ]; then
   echo "corvane typed in cmd gave: $typed" >&2; exit 1
+fi
+
+step "a program folder the user may not write"
+# Immutable, since the leg runs as root, whom no permission stops. Settings
+# and projects go to the user's AppData\Local folder, which the command line
+# says the first time.
+chattr +i "$installed_host"
+status=0
+{ first=$(cd "$installed_host" && env -u CORVANE_HOME wine ./corvane.com set 'Name=Elsewhere' 2>&1 </dev/null) &&
+  second=$(cd "$installed_host" && env -u CORVANE_HOME wine ./corvane.com set 'Name=Elsewhere' 2>&1 </dev/null); } ||
+  status=$?
+chattr -i "$installed_host"
+elsewhere=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Quillfen/Corvane/Project/Elsewhere.prj')
+if [ "$status" -ne 0 ] || [[ $first != *"It keeps your settings and projects in"*'AppData\Local\Quillfen\Corvane'* ]] ||
+   [[ $second == *"It keeps"* ]] || [ -z "$elsewhere" ] || [ -e "$installed_host/Project/Elsewhere.prj" ]; then
+  echo "with its folder unwritable, corvane gave status $status, said '$first', then '$second'," \
+    "and saved the project in '$elsewhere'" >&2; exit 1
 fi
 
 step "installed desktop program"

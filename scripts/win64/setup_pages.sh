@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The setup program as a person meets it, under Wine on an X server with a
 # window manager: a first installation through its pages (welcome, licence,
-# folder, progress, finish), then an upgrade started while Corvane runs from
+# folder, where a folder of Program Files is questioned, progress, finish),
+# then an upgrade started while Corvane runs from
 # the folder: the folder page shows the installed folder, Next asks to close
 # Corvane (Retry, Cancel), and Retry after closing it installs. Each page is
 # photographed into SHOTS. Runs in the caller's WINEPREFIX.
@@ -33,6 +34,7 @@ uninstaller_written() { [ -n "$(find "$installed" -maxdepth 1 -name uninstall.ex
 # Whether the setup program shows a question above its pages' window (whose
 # title ends in a blank on some pages).
 setup_asks() { [ "$(wmctrl -l | grep -c -- " $title *\$")" -ge 2 ]; }
+setup_asks_nothing() { ! setup_asks; }
 
 # Starts the setup program and passes its welcome and licence pages; sets
 # setup_pid and window. $1: the prefix of the photographs' names.
@@ -47,6 +49,12 @@ open_setup() {
   photograph "$1-folder"
 }
 
+# Types FOLDER over the folder page's folder.
+type_folder() {
+  desktop_keys "$window" Home shift+End || fail "the folder could not be selected"
+  xdotool type --delay 50 "$1"
+}
+
 # Waits for the finish page, unticks "Run" and presses Finish: status 0.
 finish_setup() {
   # The progress page's buttons are disabled until the files are in; the
@@ -59,6 +67,15 @@ finish_setup() {
 }
 
 open_setup install
+# A folder only administrators may write is questioned; No keeps the page.
+type_folder 'C:\Program Files\Corvane'
+desktop_keys "$window" Return || fail "install: Install could not be pressed"
+desktop_until 30 setup_asks || fail "install: no warning about a folder of Program Files"
+photograph install-administrators-folder
+question=$(desktop_windows "$title" | grep -vx "$window" | head -n 1)
+desktop_keys "$question" n || fail "install: No could not be pressed"
+desktop_until 10 setup_asks_nothing || fail "install: the warning did not close"
+type_folder 'C:\Quillfen\Corvane'
 desktop_keys "$window" Return || fail "install: Install could not be pressed"
 finish_setup install
 for file in corvane.exe corvane.com; do [ -f "$installed/$file" ] || fail "install: $file was not installed"; done

@@ -5,13 +5,16 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "platform/win32/home_folder.h"
+#include "platform/win32/host_path.h"
 #include "platform/win32/wide_text.h"
 
 namespace Platform {
@@ -32,9 +35,12 @@ std::wstring ModuleFileName() {
 
 // A file the user may create in folder, gone again when closed: an
 // installation under Program Files refuses it to everyone but administrators.
+// A folder no drive reaches is HomeFolderProblem's to report.
 bool UserMayWrite(const std::string& folder) {
-    const std::wstring probe =
-        Win32::Wide(folder + "\\~corvane-" + std::to_string(GetCurrentProcessId()) + ".tmp");
+    const std::optional<std::filesystem::path> host = ToHostPath(folder);
+    if (!host) return true;
+    const std::wstring probe = Win32::ApiPath(
+        (*host / (L"~corvane-" + std::to_wstring(GetCurrentProcessId()) + L".tmp")).wstring());
     const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -42,15 +48,13 @@ bool UserMayWrite(const std::string& folder) {
     return true;
 }
 
-std::string LocalApplicationData() {
+std::string FallbackFolder() {
     PWSTR path = nullptr;
-    std::string folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path))) folder = Win32::Narrow(path);
+    std::wstring localApplicationData;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path))) localApplicationData = path;
     CoTaskMemFree(path);
-    return folder;
+    return FromHostPath(std::filesystem::path(localApplicationData) / L"Quillfen" / L"Corvane");
 }
-
-std::string FallbackFolder() { return LocalApplicationData() + "\\Quillfen\\Corvane"; }
 
 }  // namespace
 

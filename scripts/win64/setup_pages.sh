@@ -64,6 +64,8 @@ finish_setup() {
   photograph "$1-finish"
   desktop_keys "$window" alt+r Return || fail "$1: Finish could not be pressed"
   desktop_exit_status "$setup_pid" || fail "$1: the setup program ended with status $?"
+  sleep 2
+  desktop_no_window "Quillfen - Corvane - $version" || fail "$1: Finish started the program though Run was unticked"
 }
 
 open_setup install

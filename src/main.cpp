@@ -44,6 +44,7 @@ std::vector<std::string> CommandArguments(int, char**) {
 
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
 
+#ifdef CORVANE_HAS_DESKTOP_PROGRAM
 bool HasStandardOutput() {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     return output != nullptr && output != INVALID_HANDLE_VALUE;
@@ -51,7 +52,7 @@ bool HasStandardOutput() {
 
 // The desktop program has no console of its own. A command given to it from a
 // console still prints there, though the console does not wait for it (that
-// is what corvane-cli is for); redirected output is left where it goes.
+// is what corvane.com is for); redirected output is left where it goes.
 void PrintToParentConsole() {
     if (HasStandardOutput() || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
     std::FILE* ignored = nullptr;
@@ -59,6 +60,34 @@ void PrintToParentConsole() {
     freopen_s(&ignored, "CONOUT$", "w", stderr);
     freopen_s(&ignored, "CONIN$", "r", stdin);
 }
+#endif
+
+#ifdef CORVANE_COMMAND_LINE_ONLY
+// "corvane" typed without a command opens the desktop program, as on Linux:
+// corvane.exe from this program's own folder, without waiting for it.
+int StartDesktopProgram() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+        path.resize(path.size() * 2);
+    path.resize(length);
+    path = path.substr(0, path.find_last_of(L'\\') + 1) + L"corvane.exe";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + path + L"\"";
+    if (length == 0 || !CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                       &startup, &process)) {
+        const std::string shown = Platform::Utf16ToUtf8(reinterpret_cast<const char16_t*>(path.c_str()));
+        std::fprintf(stderr, "The desktop program %s could not be started (Windows error %lu); "
+                     "corvane --help lists the commands.\n", shown.c_str(), GetLastError());
+        return Cli::exitNotDone;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+#endif
 #else
 std::vector<std::string> CommandArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
@@ -83,9 +112,7 @@ int main(int argc, char** argv) {
 #elif defined(CORVANE_HAS_DESKTOP_PROGRAM)
     return RunDesktop(argc, argv);
 #elif defined(CORVANE_COMMAND_LINE_ONLY)
-    std::fputs("corvane-cli runs Corvane's commands; corvane-cli --help lists them. "
-               "The desktop program is corvane.exe.\n", stderr);
-    return Cli::exitUsageError;
+    return StartDesktopProgram();
 #else
     std::fputs("This build of Corvane has no desktop program; corvane --help lists the commands.\n", stderr);
     return Cli::exitUsageError;

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The Windows leg: cross-builds Corvane for 64-bit Windows with mingw-w64 and
 # the cached Qt and libcrypto, runs every test under Wine in a throw-away
-# prefix, builds the setup program, installs it silently, checks that the
-# installed corvane-cli.exe writes the same companion files as the Linux build,
-# byte for byte, starts the installed desktop program on an X server, updates
-# it to a newer version through the signed update, and uninstalls it.
+# prefix, builds the setup program with stripped binaries, installs it through
+# its pages and upgrades it while the program runs, checks the version
+# records, that "corvane" typed in cmd waits for the command and returns its
+# status, and that settings and projects go to the user's AppData\Local
+# folder when the program's folder is unwritable, checks that the installed
+# corvane.com writes the same companion files as the Linux build, byte for
+# byte, starts the installed desktop program on an X server, updates it to a
+# newer version through the signed update, and uninstalls it with the
+# registered quiet command.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 started=$SECONDS
@@ -17,7 +22,8 @@ source scripts/win64/setup.sh
 
 step() { echo "== Windows leg: $* ($((SECONDS - started)) s)"; }
 
-install_missing g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis xvfb openbox xdotool wmctrl imagemagick openssl python3
+install_missing g++-mingw-w64-x86-64-posix wine64 wine fonts-wine nsis librsvg2-bin xvfb openbox xdotool wmctrl imagemagick \
+  openssl python3 e2fsprogs
 
 step "Qt and libcrypto for Windows"
 win64_qt >/dev/null
@@ -54,7 +60,8 @@ export WINEDLLOVERRIDES="mscoree=;mshtml="
 unset DISPLAY
 results=$(mktemp -d /tmp/corvane-compare.XXXXXX)
 keys=$(mktemp -d /tmp/corvane-keys.XXXXXX)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$results" "$keys"' EXIT
+trap 'chattr -i "${installed_host:-/nonexistent}" 2>/dev/null; wineserver -k 2>/dev/null || true
+      rm -rf "$WINEPREFIX" "$results" "$keys"' EXIT
 wine wineboot -i >/dev/null 2>&1
 
 step "tests under Wine"
@@ -78,24 +85,72 @@ version=$(win64_version "$build")
 win64_stage "$build" "$build/stage"
 setup_program=$build/Corvane-$version-setup.exe
 win64_setup_program "$build/stage" "$version" "$setup_program"
+while IFS= read -r -d '' binary; do
+  ! win64_has_debug_info "$binary" || { echo "$binary is shipped with its debug information" >&2; exit 1; }
+done < <(find "$build/stage" -type f \( -iname '*.exe' -o -iname '*.com' -o -iname '*.dll' \) -print0)
+[ -f "$build/stage-debug/corvane.exe.debug" ] || { echo "corvane.exe's debug information was not kept" >&2; exit 1; }
 
-step "silent install"
-installed='C:\Quillfen\Corvane'
+# Each executable's version record names it: the file's properties and Task
+# Manager tell the desktop program from the command line.
+version_text() { strings -el -n 2 "$1" | grep -A1 -x "$2" | sed -n 2p; }
+for record in "corvane.exe:Corvane" "corvane.com:Corvane command line"; do
+  file=${record%%:*} description=${record#*:}
+  if [ "$(version_text "$build/stage/$file" OriginalFilename)" != "$file" ] ||
+     [ "$(version_text "$build/stage/$file" FileDescription)" != "$description" ]; then
+    echo "$file's version record does not name it as $file, \"$description\"" >&2; exit 1
+  fi
+done
+
+step "setup program's pages"
 installed_host=$WINEPREFIX/drive_c/Quillfen/Corvane
-wine "$setup_program" /S
-for file in corvane.exe corvane-cli.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll; do
+bash scripts/win64/setup_pages.sh "$setup_program" "$version" "$installed_host" "$build/setup-screens"
+for file in corvane.exe corvane.com uninstall.exe Corvane_Release.pdf Qt6Core.dll platforms/qwindows.dll; do
   [ -f "$installed_host/$file" ] || { echo "the setup program did not install $file" >&2; exit 1; }
 done
 wine reg query 'HKLM\Software\Quillfen\Corvane' /v InstalledPath | grep -q 'C:\\Quillfen\\Corvane' ||
   { echo "the setup program did not record InstalledPath" >&2; exit 1; }
-cli=$installed_host/corvane-cli.exe
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillfen Corvane'
+# Apps & features' entry: its support links and version fields.
+uninstall_value() { wine reg query "$uninstall_key" /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+for entry in "URLInfoAbout:https://" "URLUpdateInfo:https://" "HelpLink:mailto:" "DisplayVersion:$version" \
+             "VersionMajor:$(printf '0x%x' "${version%%.*}")" "VersionMinor:$(printf '0x%x' "$((10#${version#*.}))")"; do
+  [[ $(uninstall_value "${entry%%:*}") == "${entry#*:}"* ]] ||
+    { echo "Apps & features: ${entry%%:*} is '$(uninstall_value "${entry%%:*}")'" >&2; exit 1; }
+done
+cli=$installed_host/corvane.com
 reported=$(wine "$cli" --version | tr -d '\r')
-[[ $reported == *"$version"* ]] || { echo "corvane-cli --version says '$reported', not $version" >&2; exit 1; }
+[[ $reported == *"$version"* ]] || { echo "corvane --version says '$reported', not $version" >&2; exit 1; }
+
+step "corvane typed in cmd"
+# cmd runs corvane.com for "corvane", waits for it, and has its status; the
+# message comes before cmd's next line.
+typed=$(cd "$installed_host" && wine cmd /c 'corvane bogus & echo status %ERRORLEVEL%' 2>&1 | tr -d '\r')
+if [[ $(head -n 1 <<<"$typed") != *'unknown command "bogus"; corvane --help lists the commands'* ]] ||
+   [ "$(tail -n 1 <<<"$typed")" != "status 2" ]; then
+  echo "corvane typed in cmd gave: $typed" >&2; exit 1
+fi
+
+step "a program folder the user may not write"
+# Immutable, since the leg runs as root, whom no permission stops. Settings
+# and projects go to the user's AppData\Local folder, which the command line
+# says the first time.
+chattr +i "$installed_host"
+status=0
+{ first=$(cd "$installed_host" && env -u CORVANE_HOME wine ./corvane.com set 'Name=Elsewhere' 2>&1 </dev/null) &&
+  second=$(cd "$installed_host" && env -u CORVANE_HOME wine ./corvane.com set 'Name=Elsewhere' 2>&1 </dev/null); } ||
+  status=$?
+chattr -i "$installed_host"
+elsewhere=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Quillfen/Corvane/Project/Elsewhere.prj')
+if [ "$status" -ne 0 ] || [[ $first != *"It keeps your settings and projects in"*'AppData\Local\Quillfen\Corvane'* ]] ||
+   [[ $second == *"It keeps"* ]] || [ -z "$elsewhere" ] || [ -e "$installed_host/Project/Elsewhere.prj" ]; then
+  echo "with its folder unwritable, corvane gave status $status, said '$first', then '$second'," \
+    "and saved the project in '$elsewhere'" >&2; exit 1
+fi
 
 step "installed desktop program"
 bash scripts/win64/main_window.sh "$installed_host" "$version" "$build/desktop/main-window.png"
 
-step "installed corvane-cli.exe against the Linux build"
+step "installed corvane.com against the Linux build"
 # The installer's entry of a companion program, written for real; Linux reads
 # the same prefix's system.reg, so both builds take Tessaly's folder from it.
 wine reg add 'HKLM\Software\Quillfen\Tessaly' /v InstalledPath /d 'C:\Survey Programs\Tessaly' /f >/dev/null
@@ -126,16 +181,16 @@ run_corvane linux "./$linux_corvane"
 run_corvane windows wine "$cli"
 
 if [ ! -f "$results/windows/Survey Programs/Tessaly/Project/Nordsjø 7.knproj" ]; then
-  echo "corvane-cli.exe did not take Tessaly's folder from the registry" >&2
+  echo "corvane.com did not take Tessaly's folder from the registry" >&2
   exit 1
 fi
 companion_files=$(cd "$results/windows" && find Quillfen "Survey Programs" -type f | wc -l)
 if [ "$companion_files" -ne 6 ]; then
-  echo "corvane-cli.exe wrote $companion_files companion files, not 6" >&2
+  echo "corvane.com wrote $companion_files companion files, not 6" >&2
   exit 1
 fi
 diff -r "$results/linux" "$results/windows"
-echo "corvane-cli.exe wrote the same $companion_files companion files, project file and settings as the Linux build"
+echo "corvane.com wrote the same $companion_files companion files, project file and settings as the Linux build"
 
 step "update to a newer version"
 # A key made for this test, never kept: the installed version and the newer
@@ -164,11 +219,18 @@ bash scripts/win64/update_e2e.sh "$installed_host" "$version" "$build-next/Corva
 step "uninstall"
 # What the user keeps in the installed folder: a project and the settings.
 env -u CORVANE_HOME wine "$cli" set 'Name=Kept North' </dev/null >/dev/null
-# _?= keeps the uninstaller in place and makes the call wait for it.
-wine "$installed_host/uninstall.exe" /S "_?=$installed"
-if [ -e "$installed_host/corvane.exe" ] || [ -e "$installed_host/Qt6Core.dll" ]; then
-  echo "the uninstaller left the program's files" >&2; exit 1
-fi
+# The quiet uninstall as software management runs it: the registered
+# command, done when it returns.
+quiet=$(uninstall_value QuietUninstallString)
+uninstaller=${quiet#\"}; uninstaller=${uninstaller%%\"*}
+read -r -a uninstall_arguments <<<"${quiet#\"*\" }"
+wine "$uninstaller" "${uninstall_arguments[@]}"
+for file in corvane.exe corvane.com Corvane_Release.pdf Qt6Core.dll platforms/qwindows.dll; do
+  [ ! -e "$installed_host/$file" ] || { echo "the quiet uninstall returned before removing $file" >&2; exit 1; }
+done
+# The uninstaller's own file goes when Windows restarts.
+wine wineboot -r
+[ ! -e "$installed_host/uninstall.exe" ] || { echo "uninstall.exe was left after a restart" >&2; exit 1; }
 if [ ! -f "$installed_host/corvane.ini" ] || [ -z "$(ls "$installed_host/Project"/*.prj)" ]; then
   echo "the uninstaller removed the user's settings or projects" >&2; exit 1
 fi

@@ -5,6 +5,7 @@
 # shellcheck disable=SC2154 # win64_toolchain is deps.sh's
 
 win64_objdump=x86_64-w64-mingw32-objdump
+win64_objcopy=x86_64-w64-mingw32-objcopy
 
 # Configures a Windows build folder: win64_configure DIR [cmake options...]
 win64_configure() {
@@ -18,7 +19,17 @@ win64_configure() {
   cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win64_toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DOPENSSL_USE_STATIC_LIBS=ON -DOPENSSL_INCLUDE_DIR="$crypto/include" \
-    -DLIB_EAY="$crypto/lib/libcrypto.a" -DSSL_EAY="$crypto/lib/libssl.a" -DCORVANE_BENCHMARKS=OFF "$@" >/dev/null
+    -DLIB_EAY="$crypto/lib/libcrypto.a" -DSSL_EAY="$crypto/lib/libssl.a" -DCORVANE_BENCHMARKS=OFF \
+    -DCORVANE_RELEASE_NOTES_TOOL="$(win64_release_notes_tool)" "$@" >/dev/null
+}
+
+# The release notes document is made by a tool that runs on this machine: a
+# host build of it, in a folder of its own.
+win64_release_notes_tool() {
+  cmake -S . -B build-host-tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF \
+    -DCORVANE_BENCHMARKS=OFF >/dev/null
+  cmake --build build-host-tools --target corvane-release-notes >/dev/null
+  echo "$PWD/build-host-tools/tools/corvane-release-notes"
 }
 
 # Where the DLLs that Corvane and Qt load come from: Qt's own, and the
@@ -48,7 +59,7 @@ win64_stage() {
   done
   local pending=() folders=() file dll folder
   mapfile -t folders < <(win64_dll_folders)
-  mapfile -t pending < <(find "$stage" -iname '*.exe' -o -iname '*.dll')
+  mapfile -t pending < <(find "$stage" -iname '*.exe' -o -iname '*.com' -o -iname '*.dll')
   while [ ${#pending[@]} -gt 0 ]; do
     file=${pending[0]}; pending=("${pending[@]:1}")
     for dll in $(win64_imports "$file"); do
@@ -62,7 +73,49 @@ win64_stage() {
       done
     done
   done
+  local before
+  before=$(du -sb "$stage" | cut -f1)
+  win64_strip "$stage" "$stage-debug"
+  echo "installed size: $(win64_megabytes "$before") MB before stripping," \
+    "$(win64_megabytes "$(du -sb "$stage" | cut -f1)") MB stripped (debug information in $stage-debug)" >&2
 }
+
+win64_megabytes() { awk -v bytes="$1" 'BEGIN { printf "%.1f", bytes / 1048576 }'; }
+
+# Whether a Windows program or library carries debug information.
+win64_has_debug_info() { "$win64_objdump" -h "$1" | grep -q ' \.debug_'; }
+
+# Strips the debug information and unneeded symbols from every program and
+# library in STAGE. What a crash report needs is kept in DEBUG, one
+# FILE.debug for each, which the stripped file names (a debug link) so that
+# a debugger finds it once it is put beside the file.
+win64_strip() {
+  local stage=$1 debug=$2 file name
+  rm -rf "$debug"
+  while IFS= read -r -d '' file; do
+    name=${file#"$stage"/}
+    if win64_has_debug_info "$file"; then
+      mkdir -p "$(dirname "$debug/$name")"
+      "$win64_objcopy" --only-keep-debug "$file" "$debug/$name.debug"
+      "$win64_objcopy" --strip-unneeded --add-gnu-debuglink="$debug/$name.debug" "$file"
+    else
+      "$win64_objcopy" --strip-unneeded "$file"
+    fi
+  done < <(find "$stage" -type f \( -iname '*.exe' -o -iname '*.com' -o -iname '*.dll' \) -print0)
+}
+
+# The welcome and finish pages' picture, made from the product's icon: BMP
+# in the size the setup program's pages show (164 by 314 pixels).
+win64_wizard_bitmap() {
+  local icon
+  icon=$(mktemp --suffix=.png)
+  rsvg-convert -w 112 -h 112 packaging/corvane.svg -o "$icon"
+  convert -size 164x314 xc:'#0b2545' "$icon" -gravity north -geometry +0+72 -composite -type TrueColor "BMP3:$1"
+  rm -f "$icon"
+}
+
+# One of the maker's addresses as the program names it (src/utils/product_links.h).
+win64_product_link() { sed -n "s/.*$1 = \"\(.*\)\";/\1/p" src/utils/product_links.h; }
 
 # Builds the setup program of the staged folder: win64_setup_program STAGE VERSION OUTFILE [zlib]
 # (zlib: a quicker, larger setup program, for tests).
@@ -70,15 +123,19 @@ win64_setup_program() {
   local stage version=$2 outfile=$3 compressor=()
   if [ -n "${4:-}" ]; then compressor=(-DCOMPRESSOR="$4"); fi
   stage=$(realpath "$1")
-  install_missing nsis
-  local list
+  install_missing nsis librsvg2-bin imagemagick
+  local list bitmap
   list=$(mktemp --suffix=.nsh)
+  bitmap=$(mktemp --suffix=.bmp)
+  win64_wizard_bitmap "$bitmap"
   # The uninstaller removes exactly what was installed, deepest first.
   (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | sort | awk '{ print "Delete \"$INSTDIR\\" $0 "\"" }'
    cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r | awk '{ print "RMDir \"$INSTDIR\\" $0 "\"" }') >"$list"
-  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$(realpath -m "$outfile")" \
-    -DFILELIST="$list" "${compressor[@]}" packaging/windows/corvane.nsi >/dev/null
-  rm -f "$list"
+  makensis -V2 -DVERSION="$version" -DVERSION_MAJOR="${version%%.*}" -DVERSION_MINOR="$((10#${version#*.}))" \
+    -DSTAGE="$stage" -DOUTFILE="$(realpath -m "$outfile")" -DFILELIST="$list" -DWIZARD_BITMAP="$bitmap" \
+    -DWEBSITE="$(win64_product_link MakerWebAddress)" -DDOWNLOADS="$(win64_product_link ProductDownloadPage)" \
+    -DSUPPORT_EMAIL="$(win64_product_link SupportEmailAddress)" "${compressor[@]}" packaging/windows/corvane.nsi >/dev/null
+  rm -f "$list" "$bitmap"
 }
 
 # The version a build folder stamps, from its cache.

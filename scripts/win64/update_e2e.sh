@@ -7,7 +7,7 @@
 # while the settings do not name its CA, and a tampered setup program is
 # refused, nothing installed. Then the user says Yes, presses Update, the
 # signed setup program installs and starts the newer version, and
-# corvane-cli.exe reports it. The user's project file is unchanged, and the
+# corvane.com reports it. The user's project file is unchanged, and the
 # settings file but for the time of the last check. Runs in the caller's
 # WINEPREFIX.
 #   update_e2e.sh INSTALLED_FOLDER_ON_HOST OLD_VERSION NEW_SETUP NEW_VERSION KEY SIGN_TOOL
@@ -29,7 +29,7 @@ fail() {
   [ -n "${DISPLAY:-}" ] && timeout 20 import -window root "$shots/failure.png" 2>/dev/null
   exit 1
 }
-installed_version() { wine "$installed/corvane-cli.exe" --version </dev/null | tr -d '\r'; }
+installed_version() { wine "$installed/corvane.com" --version </dev/null | tr -d '\r'; }
 # shellcheck disable=SC1003 # a backslash, not an escaped quote
 windows_path() { echo "Z:$1" | tr / '\\'; }
 
@@ -62,7 +62,7 @@ publish() {
 }
 
 # The user's own state: a project, and the settings that name the server.
-(cd "$installed" && env -u CORVANE_HOME wine ./corvane-cli.exe set 'Name=Kept North' 'Folder=C:\Surveys\Kept North' \
+(cd "$installed" && env -u CORVANE_HOME wine ./corvane.com set 'Name=Kept North' 'Folder=C:\Surveys\Kept North' \
    Tessaly.Use=1 </dev/null >/dev/null)
 project="$installed/Project/Kept North.prj"
 settings=$installed/corvane.ini

@@ -83,6 +83,8 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
         terminal.err << "corvane: " << problem << "\n";
         return exitNotDone;
     }
+    if (const std::string notice = Platform::HomeFolderNotice(); !notice.empty())
+        terminal.err << "corvane: " << notice << "\n";
     const std::string projectFile = request.projectFile.empty() ? "" : ProjectFileOf(request.projectFile);
     TerminalPresenter presenter(terminal, request.overwrite);
     Gui::MainFormController controller;

@@ -73,6 +73,7 @@ int RunDesktop(int argc, char** argv) {
         App::ShowError(problem);
         return 1;
     }
+    if (const std::string notice = Platform::HomeFolderNotice(); !notice.empty()) App::ShowInformation(notice);
     try {
         return RunMainForm(application);
     } catch (const std::exception& error) {

@@ -3,7 +3,7 @@
 #include "gui/desktop_open.h"
 #include "app/message_boxes.h"
 #include "platform/file_system.h"
-#include "utils/application.h"
+#include "platform/program_documents.h"
 
 namespace Gui {
 
@@ -34,7 +34,7 @@ void HelpMenuMediator::BuildMenu(Items items) {
 }
 
 void HelpMenuMediator::OpenProgramFile(const std::string& relativePath) {
-    const std::string path = Utils::ExecutableFolder() + "\\" + relativePath;
+    const std::string path = Platform::ProgramDocumentPath(relativePath);
     if (Platform::FileExists(path))
         OpenWithDesktop(path);
     else

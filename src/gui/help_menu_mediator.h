@@ -33,7 +33,7 @@ public:
 
 private:
     void BuildMenu(Items items);
-    // Opens ExecutableFolder + "\" + relativePath with its program.
+    // Opens the program's document relativePath (Platform::ProgramDocumentPath) with its program.
     static void OpenProgramFile(const std::string& relativePath);
 
     std::string productName_;

@@ -11,8 +11,15 @@ namespace Platform {
 // folder the user may not write (an installed copy in /usr/bin) is replaced by
 // the user's data folder, $XDG_DATA_HOME/Quillfen/Corvane (by default
 // ~/.local/share/Quillfen/Corvane), since the settings file and the Project
-// folder live beside the executable.
+// folder live beside the executable. On Windows such a folder is replaced by
+// %LOCALAPPDATA%\Quillfen\Corvane.
 std::string ExecutablePath();
+
+// What the user is told once about where the program keeps its files, or "":
+// on Windows, the first time a program folder the user may not write (an
+// installation under Program Files) gives way to %LOCALAPPDATA%\Quillfen\Corvane,
+// which this then creates.
+std::string HomeFolderNotice();
 
 // Why the program's own folder cannot be used, with the folder and what to
 // set, or "" when it lies on a drive: a folder that no drive letter reaches

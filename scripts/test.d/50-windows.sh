@@ -122,12 +122,14 @@ reported=$(wine "$cli" --version | tr -d '\r')
 [[ $reported == *"$version"* ]] || { echo "corvane --version says '$reported', not $version" >&2; exit 1; }
 
 step "corvane typed in cmd"
-# cmd runs corvane.com for "corvane", waits for it, and ends with its status
-# (a GUI program would leave cmd at once with 0 and print after it).
-status=0
-typed=$(cd "$installed_host" && wine cmd /c corvane bogus 2>&1 | tr -d '\r') || status=$?
-if [[ $typed != *'unknown command "bogus"; corvane --help lists the commands'* ]] || [ "$status" -ne 2 ]; then
-  echo "corvane typed in cmd gave status $status: $typed" >&2; exit 1
+# cmd runs corvane.com for "corvane", waits for it and has its status: the
+# message comes before cmd's next line, which shows the status cmd saw. (A GUI
+# program would leave cmd at once with 0.) Wine's cmd itself may end with 0 or
+# with that status, so its own exit status says nothing.
+typed=$(cd "$installed_host" && wine cmd /c 'corvane bogus & echo status %ERRORLEVEL%' 2>&1 | tr -d '\r') || true
+if [[ $(head -n 1 <<<"$typed") != *'unknown command "bogus"; corvane --help lists the commands'* ]] ||
+   [ "$(tail -n 1 <<<"$typed")" != "status 2" ]; then
+  echo "corvane typed in cmd gave: $typed" >&2; exit 1
 fi
 
 step "a program folder the user may not write"

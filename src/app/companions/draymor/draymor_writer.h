@@ -1,6 +1,6 @@
 #pragma once
 // Writes a Draymor project file: every setting of a draymor_parm_struct, in
-// Draymor's own key order, through the INI store.
+// Draymor's own key order (draymor_keys.def), through the INI store.
 //
 // An existing file is updated in place: listed keys get their new values,
 // numbered keys of every array and list are cleared before they are written
@@ -12,14 +12,12 @@
 
 #include <string>
 
-#include "app/draymor_definitions.h"
+#include "app/companions/draymor/draymor_record.h"
 #include "app/project_file_target.h"
 #include "app/project_parms.h"
 #include "app/write_result.h"
 
 namespace App {
-
-inline constexpr const char* DraymorFileExtension = ".dryx";
 
 WriteResult WriteProjectFile(const std::string& path, const draymor_parm_struct& parms);
 

@@ -1,4 +1,4 @@
-#include "app/kestrin_ini_settings.h"
+#include "app/companions/kestrin/kestrin_ini_settings.h"
 
 #include <algorithm>
 

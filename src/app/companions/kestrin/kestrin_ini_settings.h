@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/ini_settings.h"
-#include "app/kestrin_definitions.h"
+#include "app/companions/kestrin/kestrin_record.h"
 
 namespace App {
 

@@ -1,4 +1,4 @@
-#include "app/kestrin_definitions.h"
+#include "app/companions/kestrin/kestrin_record.h"
 
 #include "utils/colours.h"
 

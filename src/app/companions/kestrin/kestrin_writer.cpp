@@ -1,8 +1,8 @@
-#include "app/kestrin_writer.h"
+#include "app/companions/kestrin/kestrin_writer.h"
 
 #include <utility>
 
-#include "app/kestrin_ini_settings.h"
+#include "app/companions/kestrin/kestrin_ini_settings.h"
 
 namespace App {
 namespace {

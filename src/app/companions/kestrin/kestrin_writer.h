@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/kestrin_definitions.h"
+#include "app/companions/kestrin/kestrin_record.h"
 #include "app/project_file_target.h"
 #include "app/project_parms.h"
 #include "app/write_result.h"

@@ -1,4 +1,4 @@
-#include "app/lumbra_definitions.h"
+#include "app/companions/lumbra/lumbra_record.h"
 
 #include <cmath>
 

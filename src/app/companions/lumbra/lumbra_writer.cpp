@@ -1,4 +1,4 @@
-#include "app/lumbra_writer.h"
+#include "app/companions/lumbra/lumbra_writer.h"
 
 #include <array>
 

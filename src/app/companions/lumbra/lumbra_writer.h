@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/lumbra_definitions.h"
+#include "app/companions/lumbra/lumbra_record.h"
 #include "app/project_file_target.h"
 #include "app/project_parms.h"
 #include "app/write_result.h"

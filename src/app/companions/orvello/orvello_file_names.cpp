@@ -1,4 +1,4 @@
-#include "app/orvello_file_names.h"
+#include "app/companions/orvello/orvello_file_names.h"
 
 namespace App {
 

@@ -1,8 +1,9 @@
-#include "app/orvello_project_setup.h"
+#include "app/companions/orvello/orvello_project_setup.h"
 
 #include <string>
 
-#include "app/orvello_file_names.h"
+#include "app/companions/orvello/orvello_description.h"
+#include "app/companions/orvello/orvello_file_names.h"
 
 namespace App {
 namespace {
@@ -14,10 +15,10 @@ struct OrvelloFolders {
     std::string reports;
 
     explicit OrvelloFolders(const std::string& projectFolder)
-        : configs(projectFolder + "\\Configs"),
-          database(projectFolder + "\\Database"),
-          output(projectFolder + "\\Output"),
-          reports(projectFolder + "\\Reports") {}
+        : configs(projectFolder + "\\" + OrvelloConfigsFolder),
+          database(projectFolder + "\\" + OrvelloDatabaseFolder),
+          output(projectFolder + "\\" + OrvelloOutputFolder),
+          reports(projectFolder + "\\" + OrvelloReportsFolder) {}
 
     std::string OutputCsv(int32_t id) const { return output + "\\" + ConfigFileBaseName(id) + ".csv"; }
     std::string CriteriaFile(int32_t id) const { return database + "\\default." + CriteriaFileExtension(id); }

@@ -3,7 +3,7 @@
 // the values an integrated project gives it. Writing the record is left to
 // orvello_writer.h; creating the folders it names is left to generation.
 
-#include "app/orvello_definitions.h"
+#include "app/companions/orvello/orvello_record.h"
 
 namespace App {
 

@@ -1,9 +1,9 @@
-#include "app/orvello_writer.h"
+#include "app/companions/orvello/orvello_writer.h"
 
 #include <cstdint>
 
 #include "app/ini_settings.h"
-#include "app/orvello_project_setup.h"
+#include "app/companions/orvello/orvello_project_setup.h"
 #include "platform/file_system.h"
 
 namespace App {

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "app/orvello_definitions.h"
+#include "app/companions/orvello/orvello_record.h"
 #include "app/project_file_target.h"
 #include "app/project_parms.h"
 #include "app/write_result.h"

@@ -1,4 +1,4 @@
-#include "app/tessaly_definitions.h"
+#include "app/companions/tessaly/tessaly_record.h"
 
 namespace App {
 

@@ -1,8 +1,9 @@
 #pragma once
 // The Tessaly project model: the project record with its fixed set of line
 // records, and the folder names proposed for a new project's Tessaly folders.
-// Every default of a Tessaly project file is named here. Where the file lives
-// and how it is written is left to TessalyProject (tessaly_project.h).
+// The records' fields and defaults are the rows of the key tables
+// (tessaly_keys.def, tessaly_line_keys.def). Where the file lives and how it
+// is written is left to TessalyProject (tessaly_writer.h).
 
 #include <array>
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tessaly_observable.h"
+#include "app/companions/tessaly/tessaly_observable.h"
 
 namespace App {
 
@@ -44,22 +45,9 @@ protected:
 
 // One acquisition line of a Tessaly project.
 struct tessaly_line_struct : Observable<TessalyProjectLineObserver> {
-    int32_t Seq = 0;
-    int32_t FSP = 0;
-    int32_t LSP = 0;
-    int32_t FGSP = 0;
-    int32_t LGSP = 0;
-    std::string DataPath;
-    bool HasCompasses = false;
-    bool HasVirtualShots = false;
-    int32_t InputFormat = 0;
-    bool ModsDone = false;
-    int32_t DatabaseFormat = 0;
-    int32_t SurveyCRSCode = 0;
-    std::string P2File;
-    std::string P1File;
-    int32_t Status = 0;
-    std::string Name;
+#define TESSALY_LINE_KEY(key, member, kind, type, source, ...) type member = __VA_ARGS__;
+#include "app/companions/tessaly/tessaly_line_keys.def"
+#undef TESSALY_LINE_KEY
 
     const std::string& GetName() const { return Name; }
     const std::string& GetP2File() const { return P2File; }
@@ -81,35 +69,11 @@ struct tessaly_project_struct : TessalyProjectLineObserver, Observable<TessalyPr
     void OnLineChanged() override;
 
     std::string project_file;  // full path; empty until known
-    std::string Name;
-    std::string DataPath;
-    std::string ImportPath;
-    std::string ExportPath;
-    std::string ReportsPath;
-    std::string FBPath;
-    int32_t AcquisitionSystem = 0;  // acquisition system id
-    int32_t NumLines = 0;           // lines in use, 0 to TessalyMaxLines
+#define TESSALY_KEY(section, key, member, kind, type, source, ...) type member = __VA_ARGS__;
+#include "app/companions/tessaly/tessaly_keys.def"
+#undef TESSALY_KEY
     const std::unique_ptr<std::array<tessaly_line_struct, TessalyMaxLines>> lines =
         std::make_unique<std::array<tessaly_line_struct, TessalyMaxLines>>();
-    std::string Version;
-    int32_t SPSV2LinenumCol = 1;
-    int32_t SPSV2LinenumLen = 10;
-    bool AlwaysLoadAllDefaults = false;
-    bool Create2dNodes = false;
-    bool CreateGpsNodes = true;
-    bool CreateSubarrayNodes = true;
-    bool AssignGundepthIDs = false;
-    bool AdjustAllShots = false;
-    bool CircleLine = false;
-    bool IgnoreDuplicateShots = false;
-    int32_t MaxObsPerAcousticReceiver = 0;
-    int32_t MinAcousticNodeSeparation = 0;
-    double FanModeTailWidth = 0.0;
-    double StreamerTPX = 0.0;
-    double StreamerTPY = 0.0;
-    int32_t DefaultSurveyCRSCode = 0;
-    double VirtualShotInterval = 5.0;
-    std::vector<std::string> ActiveParameterSets;
 
 protected:
     void NotifyObserver(TessalyProjectObserver* observer) override;

@@ -8,7 +8,7 @@
 
 #include "app/project_file_target.h"
 #include "app/project_parms.h"
-#include "app/tessaly_definitions.h"
+#include "app/companions/tessaly/tessaly_record.h"
 #include "app/write_result.h"
 
 namespace App {
@@ -31,7 +31,7 @@ private:
 };
 
 // Generation's entry: the project's name, acquisition system, Tessaly folders
-// and SPS line-number columns in Tessaly's file under the target's folder.
+// and SPS line-number columns in Tessaly's file at the target's path.
 WriteResult WriteTessalyProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

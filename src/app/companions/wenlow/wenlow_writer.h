@@ -1,9 +1,8 @@
 #pragma once
 // WenlowProjectManager: writes the Wenlow project file of a project into the
-// "Project" folder of one Wenlow installation. It computes the file's path
-// itself, so the path generation checks, backs up and reports is the one
-// written; asking before an overwrite and the backup copy are left to the
-// caller.
+// "Project" folder of one Wenlow installation, or at the path generation
+// computed, asked about and backed up; asking before an overwrite and the
+// backup copy are left to the caller.
 //
 // An existing file is updated in place: the three keys get their new values,
 // every other section and key stays as it was.
@@ -16,7 +15,7 @@
 
 #include "app/project_file_target.h"
 #include "app/project_parms.h"
-#include "app/wenlow_definitions.h"
+#include "app/companions/wenlow/wenlow_record.h"
 #include "app/write_result.h"
 
 namespace App {
@@ -28,14 +27,16 @@ public:
     // programFolder + "\Project\" + MakeValidFileName(projectName) + ".prj"
     std::string ProjectFilePath(const std::string& projectName) const;
 
+    // At ProjectFilePath(project.project_name).
     WriteResult WriteProjectFile(const wenlow_project_struct& project) const;
+    WriteResult WriteProjectFile(const wenlow_project_struct& project, const std::string& path) const;
 
 private:
     std::string programFolder_;
 };
 
-// Generation's entry: the project's name, station file, work folder and CRS
-// in Wenlow's file under the target's folder.
+// Generation's entry: the project's station file, work folder and CRS in
+// Wenlow's file at the target's path.
 WriteResult WriteWenlowProjectFile(const ProjectParms& project, const ProjectFileTarget& target);
 
 }  // namespace App

@@ -1,4 +1,4 @@
-#include "app/draymor_writer.h"
+#include "app/companions/draymor/draymor_writer.h"
 
 #include <gtest/gtest.h>
 

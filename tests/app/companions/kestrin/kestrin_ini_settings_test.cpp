@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "app/kestrin_ini_settings.h"
+#include "app/companions/kestrin/kestrin_ini_settings.h"
 #include "support/sandbox.h"
 
 namespace {

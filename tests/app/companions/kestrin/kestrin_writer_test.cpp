@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ini_settings.h"
-#include "app/kestrin_writer.h"
+#include "app/companions/kestrin/kestrin_writer.h"
 #include "support/golden.h"
 #include "support/sandbox.h"
 

@@ -1,10 +1,10 @@
-#include "app/orvello_project_setup.h"
+#include "app/companions/orvello/orvello_project_setup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/orvello_file_names.h"
+#include "app/companions/orvello/orvello_file_names.h"
 
 namespace {
 

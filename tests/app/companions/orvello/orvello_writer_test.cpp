@@ -1,4 +1,4 @@
-#include "app/orvello_writer.h"
+#include "app/companions/orvello/orvello_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/ini_settings.h"
-#include "app/orvello_project_setup.h"
+#include "app/companions/orvello/orvello_project_setup.h"
 #include "platform/file_system.h"
 #include "support/golden.h"
 #include "support/sandbox.h"

@@ -1,4 +1,4 @@
-#include "app/tessaly_project.h"
+#include "app/companions/tessaly/tessaly_writer.h"
 
 #include <gtest/gtest.h>
 

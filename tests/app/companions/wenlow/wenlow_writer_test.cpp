@@ -1,4 +1,4 @@
-#include "app/wenlow_project_manager.h"
+#include "app/companions/wenlow/wenlow_writer.h"
 
 #include <gtest/gtest.h>
 

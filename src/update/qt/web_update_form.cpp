@@ -16,6 +16,7 @@
 #include "platform/qt/host_paths.h"
 #include "update/qt/web_update.h"
 #include "update/update_location.h"
+#include "utils/product_links.h"
 
 namespace Update {
 namespace {
@@ -161,7 +162,6 @@ void TWebUpdateForm::ConfigureWebUpdate(const std::string& productName) {
     const Update::UpdateLocation location = Update::ReadUpdateLocation(settings);
     webUpdate_->SetProductName(Text(productName));
     webUpdate_->SetURL(Text(Update::UpdateInformationAddress(location.Server, productName)));
-    readMoreAddress_ = location.Server;
     if (location.CaCertificateFile.empty()) return;
     // A file on a drive that does not exist is named as written, so that the check reports it.
     const QString hostPath = Platform::HostPathText(location.CaCertificateFile);
@@ -195,7 +195,7 @@ Update::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
     const bool found = webUpdate_->NewVersionAvailable();
     if (webUpdate_->CheckStopped()) return {Update::UpdateCheckOutcome::Stopped, {}};
     controller_.ShowCheckResult(found, webUpdate_->NewVersionInfo().toStdString());
-    if (found && !webUpdate_->NewVersionDownloadable()) controller_.ShowNoDownloadForThisSystem(readMoreAddress_);
+    if (found && !webUpdate_->NewVersionDownloadable()) controller_.ShowNoDownloadForThisSystem(Utils::ProductDownloadPage);
     if (found) return {Update::UpdateCheckOutcome::NewVersion, {}};
     const QString problem = webUpdate_->CheckError();
     if (!problem.isEmpty()) return {Update::UpdateCheckOutcome::Failed, problem.toStdString()};

@@ -93,7 +93,6 @@ private:
     QPushButton* cancelButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QLabel* downloadNote_ = nullptr;
-    std::string readMoreAddress_;
     Gui::TLogViewFrame* whatsNew_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;

@@ -264,9 +264,8 @@ TEST_F(WebUpdateTest, ANewerVersionWithOnlyASetupProgramOffersNoUpdateAndSaysWhe
         EXPECT_EQ(LabelText(form, "NewVersion"), "2.00");
         EXPECT_FALSE(Child<QPushButton>(form, "PerformUpdateButton")->isVisible());
         EXPECT_TRUE(Child<QLabel>(form, "DownloadNote")->isVisible());
-        EXPECT_EQ(LabelText(form, "DownloadNote").toStdString(),
-                  "Version 2.00 is available, but not yet as a Debian package for Linux. Read about it at " +
-                      Server().Address() + ".");
+        EXPECT_EQ(LabelText(form, "DownloadNote"), "Version 2.00 is available, but not yet as a Debian package for "
+                                                   "Linux. Read about it at https://www.quillfen.example/downloads.");
         EXPECT_EQ(Child<QTextEdit>(form, "Log")->toPlainText(), "Version: 2.0\nFaster generation.");
         // Not even a run started another way downloads anything.
         form.StartUpdateRun();

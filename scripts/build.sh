@@ -61,8 +61,15 @@ case "$mode" in
     win64_setup_program build-win64/stage "$(win64_version build-win64)" "$setup_program"
     echo "$setup_program"
     ;;
+  package)
+    # The Debian package for Linux: build/corvane_<version>_amd64.deb.
+    install_missing dpkg-dev
+    source scripts/linux/deb.sh
+    build_program
+    deb_package build
+    ;;
   *)
-    echo "usage: $0 run|test|setup" >&2
+    echo "usage: $0 run|test|setup|package" >&2
     exit 2
     ;;
 esac

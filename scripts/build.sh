@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Corvane, builds it, and then either starts
-# the program ("run") or runs every test ("test"). Safe to run again.
+# the program ("run"), runs every test ("test"), or makes the Windows setup
+# program ("setup") or the Debian package ("package"). Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}

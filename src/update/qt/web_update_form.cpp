@@ -137,8 +137,8 @@ void TWebUpdateForm::BuildStatusPanel(QWidget* statusPanel) {
     performUpdateButton_ = Button(statusPanel, "PerformUpdateButton", 424, 114, "Update");
     cancelButton_ = Button(statusPanel, "CancelButton", 576, 114, "Cancel");
     closeButton_ = Button(statusPanel, "CloseButton", 728, 114, "Close");
-    // In the place of the buttons, when there is nothing to update with.
-    downloadNote_ = Label(statusPanel, "DownloadNote", 424, 114);
+    // Under the buttons, in place of Update, when there is nothing to update with.
+    downloadNote_ = Label(statusPanel, "DownloadNote", 424, 114 + ButtonHeight + 10);
     downloadNote_->setWordWrap(true);
     downloadNote_->setFixedWidth(728 + ButtonWidth - 424);
     downloadNote_->hide();

@@ -264,6 +264,9 @@ TEST_F(WebUpdateTest, ANewerVersionWithOnlyASetupProgramOffersNoUpdateAndSaysWhe
         EXPECT_EQ(LabelText(form, "NewVersion"), "2.00");
         EXPECT_FALSE(Child<QPushButton>(form, "PerformUpdateButton")->isVisible());
         EXPECT_TRUE(Child<QLabel>(form, "DownloadNote")->isVisible());
+        for (const char* button : {"CancelButton", "CloseButton"})
+            EXPECT_FALSE(Child<QLabel>(form, "DownloadNote")->geometry().intersects(Child<QPushButton>(form, button)->geometry()))
+                << "the note covers " << button;
         EXPECT_EQ(LabelText(form, "DownloadNote"), "Version 2.00 is available, but not yet as a Debian package for "
                                                    "Linux. Read about it at https://www.quillfen.example/downloads.");
         EXPECT_EQ(Child<QTextEdit>(form, "Log")->toPlainText(), "Version: 2.0\nFaster generation.");

@@ -106,7 +106,11 @@ TEST(DownloadFor, EachSystemGetsItsOwnDownloadAndLinuxNoSetupProgram) {
     EXPECT_EQ(Update::DownloadFor(both, Update::UpdateSystem::Linux)->Sha256, PackageSha);
     EXPECT_EQ(Update::DownloadFor(both, Update::UpdateSystem::Linux)->Size, 21037056u);
     EXPECT_FALSE(Update::DownloadFor(Release(), Update::UpdateSystem::Linux));
+#ifdef _WIN32
+    EXPECT_EQ(Update::ThisSystem, Update::UpdateSystem::Windows);
+#else
     EXPECT_EQ(Update::ThisSystem, Update::UpdateSystem::Linux);
+#endif
 }
 
 TEST(UpdateInfo, KeysInAnyLetterCaseAndUpperCaseChecksumsAreRead) {

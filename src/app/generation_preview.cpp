@@ -5,15 +5,6 @@ namespace {
 
 using Status = ProgramPreview::Status;
 
-std::string Counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string CountText(const IniComparison& comparison) {
-    return Counted(comparison.changes.size(), "change", "changes") + ", " +
-           std::to_string(comparison.unchanged) + " unchanged";
-}
-
 const char* StatusWords(Status status) {
     switch (status) {
         case Status::NewFile: return "new file";
@@ -44,9 +35,7 @@ std::string PreviewHeading(const ProgramPreview& program) {
 
 std::string ChangeDetails(const ProgramPreview& program) {
     if (program.status != Status::Overwrite) return "The changes cannot be shown: " + program.reason;
-    std::string details = CountText(program.comparison);
-    for (const std::string& line : ChangeLines(program.comparison)) details += "\n" + line;
-    return details;
+    return ChangeDetails(program.comparison);
 }
 
 std::string StatusName(Status status) {

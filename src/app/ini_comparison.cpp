@@ -147,4 +147,16 @@ std::vector<std::string> ChangeLines(const IniComparison& comparison) {
     return lines;
 }
 
+std::string CountText(const IniComparison& comparison) {
+    const std::size_t count = comparison.changes.size();
+    return std::to_string(count) + (count == 1 ? " change, " : " changes, ") + std::to_string(comparison.unchanged) +
+           " unchanged";
+}
+
+std::string ChangeDetails(const IniComparison& comparison) {
+    std::string details = CountText(comparison);
+    for (const std::string& line : ChangeLines(comparison)) details += "\n" + line;
+    return details;
+}
+
 }  // namespace App

@@ -40,4 +40,10 @@ IniComparison CompareIniFiles(std::string_view oldBytes, std::string_view newByt
 // "added line: text", "removed line: text".
 std::vector<std::string> ChangeLines(const IniComparison& comparison);
 
+// "3 changes, 120 unchanged"; "1 change, ...".
+std::string CountText(const IniComparison& comparison);
+// CountText, then the ChangeLines, one a line: the details that go with a
+// question about the changes.
+std::string ChangeDetails(const IniComparison& comparison);
+
 }  // namespace App

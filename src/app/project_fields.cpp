@@ -9,6 +9,12 @@
 
 namespace App {
 
+std::string FieldText(const FieldValue& value) {
+    if (const bool* tick = std::get_if<bool>(&value)) return *tick ? "1" : "0";
+    if (const int32_t* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+    return std::get<std::string>(value);
+}
+
 ProjectField ProjectField::Made(MadeOnDisk how, const char* under) const {
     ProjectField made = *this;
     made.made = how;

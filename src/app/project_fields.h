@@ -28,6 +28,10 @@ enum class FieldKind : int32_t {
 
 using FieldValue = std::variant<bool, int32_t, std::string>;
 
+// The value as Corvane's project file holds it: a tick as 1 or 0, an integer
+// in decimal, text as it stands.
+std::string FieldText(const FieldValue& value);
+
 // The row position of a program's tick, which the project tree shows instead.
 inline constexpr int32_t NotOnPage = -1;
 

@@ -26,13 +26,7 @@ bool IsReservedDeviceName(const std::string& name) {
 }
 
 void WriteField(IniSettings& file, const char* section, const ProjectField& field, const ProjectParms& project) {
-    const FieldValue value = field.get(project);
-    if (const bool* tick = std::get_if<bool>(&value))
-        file.WriteBool(section, field.key, *tick);
-    else if (const int32_t* number = std::get_if<int32_t>(&value))
-        file.WriteInteger(section, field.key, *number);
-    else
-        file.WriteString(section, field.key, std::get<std::string>(value));
+    file.WriteString(section, field.key, FieldText(field.get(project)));
 }
 
 FieldValue ReadField(const IniSettings& file, const char* section, const ProjectField& field) {

@@ -31,6 +31,7 @@ Command CommandNamed(const std::string& name) {
     if (name == "set") return Command::Set;
     if (name == "create") return Command::Create;
     if (name == "restore") return Command::Restore;
+    if (name == "import") return Command::Import;
     if (name == "launch") return Command::Launch;
     throw UsageError("unknown command \"" + name + "\"; corvane --help lists the commands");
 }
@@ -42,10 +43,19 @@ AnswerMode AnswerModeNamed(const std::string& value) {
     throw UsageError("--overwrite takes ask, yes or no, not \"" + value + "\"");
 }
 
+bool IsChoice(const App::CompanionProgram& program, ProgramChoice which) {
+    switch (which) {
+        case ProgramChoice::WithProjectFile: return program.HasProjectFile();
+        case ProgramChoice::Importable: return program.CanImport();
+        case ProgramChoice::All: return true;
+    }
+    return false;
+}
+
 std::vector<const App::CompanionProgram*> ProgramsByType(ProgramChoice which) {
     std::vector<const App::CompanionProgram*> programs;
     for (const App::CompanionProgram* program : App::CompanionPrograms())
-        if (which == ProgramChoice::All || program->HasProjectFile()) programs.push_back(program);
+        if (IsChoice(*program, which)) programs.push_back(program);
     std::sort(programs.begin(), programs.end(),
               [](const App::CompanionProgram* a, const App::CompanionProgram* b) { return a->type < b->type; });
     return programs;
@@ -100,11 +110,12 @@ void ApplyOption(const Option& option, Request& request) {
     if (option.name == "--project") {
         request.projectFile = option.value;
     } else if (option.name == "--overwrite") {
-        if (request.command != Command::Create && request.command != Command::Restore)
-            throw UsageError("--overwrite is an option of create and restore only");
+        if (request.command != Command::Create && request.command != Command::Restore &&
+            request.command != Command::Import)
+            throw UsageError("--overwrite is an option of create, restore and import only");
         request.overwrite = AnswerModeNamed(option.value);
-    } else if (request.command != Command::Create) {
-        throw UsageError(option.name + " is an option of create only");
+    } else if (request.command != Command::Create && request.command != Command::Import) {
+        throw UsageError(option.name + " is an option of create and import only");
     } else if (option.name == "--dry-run") {
         request.dryRun = true;
     } else {
@@ -136,6 +147,16 @@ void TakeOperands(const std::vector<std::string>& operands, Request& request) {
             if (!App::IsProjectProgram(request.programType))
                 throw UsageError(App::ProgramName(request.programType) + " has no project file to restore");
             return;
+        case Command::Import: {
+            if (operands.size() != 2)
+                throw UsageError("import needs a program and a file: " +
+                                 ProgramNameList(ProgramChoice::Importable, " or ") + ", then its project file");
+            request.programType = ProgramNamed(operands.front());
+            if (!App::FindCompanionProgram(request.programType)->CanImport())
+                throw UsageError(App::ProgramName(request.programType) + " has no project file to import");
+            request.importFile = operands.back();
+            return;
+        }
         case Command::Launch:
             if (operands.size() != 1)
                 throw UsageError("launch needs one program: " + ProgramNameList(ProgramChoice::All, " or "));

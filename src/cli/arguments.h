@@ -11,7 +11,7 @@
 
 namespace Cli {
 
-enum class Command { Show, Set, Create, Restore, Launch, Version, Help };
+enum class Command { Show, Set, Create, Restore, Import, Launch, Version, Help };
 
 // How the questions of a command are answered.
 enum class AnswerMode { Ask, Yes, No };
@@ -22,11 +22,12 @@ enum class OutputFormat { Text, Json };
 struct Request {
     Command command = Command::Help;
     std::string projectFile;  // as given; empty for the current project
-    AnswerMode overwrite = AnswerMode::Ask;  // create and restore
-    bool dryRun = false;                      // create
-    OutputFormat format = OutputFormat::Text;  // create --dry-run
+    AnswerMode overwrite = AnswerMode::Ask;  // create, restore and import
+    bool dryRun = false;                      // create and import
+    OutputFormat format = OutputFormat::Text;  // create and import with --dry-run
     std::vector<Assignment> assignments;  // set
-    int32_t programType = 0;              // launch; restore, where 0 is every program
+    int32_t programType = 0;              // launch, import; restore, where 0 is every program
+    std::string importFile;               // import, as given
 };
 
 // UsageError names the first problem: an unknown command or option, a missing
@@ -37,7 +38,7 @@ Request ParseArguments(const std::vector<std::string>& arguments);
 
 // The companion programs' names by type, which is also their number here:
 // "Tessaly, Orvello, ... or Wenlow" with lastSeparator " or ".
-enum class ProgramChoice { WithProjectFile, All };
+enum class ProgramChoice { WithProjectFile, Importable, All };
 std::string ProgramNameList(ProgramChoice which, const char* lastSeparator);
 
 }  // namespace Cli

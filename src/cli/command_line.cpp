@@ -33,6 +33,11 @@ constexpr const char* HelpTextStart =
     "  restore [--project FILE] [--overwrite ask|yes|no] PROGRAM|all\n"
     "                                     put the \"._bak\" copies back, keeping the current\n"
     "                                     files as the new copies\n"
+    "  import [--project FILE] [--overwrite ask|yes|no] PROGRAM FILE\n"
+    "                                     take the values that create copies into a program's\n"
+    "                                     project file back from FILE into the project, then save it\n"
+    "  import [--project FILE] --dry-run [--format text|json] PROGRAM FILE\n"
+    "                                     change nothing; show what import would change\n"
     "  launch [--project FILE] PROGRAM    start a companion program with the project\n"
     "  --version                          print the version\n"
     "  --help                             print this help\n"
@@ -40,12 +45,13 @@ constexpr const char* HelpTextStart =
     "Options:\n"
     "  --project FILE          open this Corvane project file first; it becomes the current\n"
     "                          project. Without it the current project is used.\n"
-    "  --overwrite ask|yes|no  how to answer when a project file exists (create) or before\n"
-    "                          restoring: ask on the terminal (the default; no without a\n"
-    "                          terminal), or always yes or no.\n"
+    "  --overwrite ask|yes|no  how to answer when a project file exists (create), before\n"
+    "                          restoring, or before importing: ask on the terminal (the\n"
+    "                          default; no without a terminal), or always yes or no.\n"
     "  --dry-run               create writes nothing and prints each ticked program's file as\n"
     "                          new or overwritten, with every change by section and key, then\n"
-    "                          the folders it would make.\n"
+    "                          the folders it would make; import prints the changes to the\n"
+    "                          project's fields by section and key.\n"
     "  --format text|json      how --dry-run prints: lines (the default) or one JSON document.\n"
     "\n"
     "Fields: Name, Type (an acquisition system's name or id), Folder, and Program.Field\n"
@@ -58,18 +64,22 @@ constexpr const char* HelpTextEnd =
     ".\n"
     "\n"
     "Exit status: 0 done; 1 a project file was not opened or written or a folder not made (or,\n"
-    "with --dry-run, would not be), a file was not restored, or the program did not start;\n"
-    "2 bad input.\n";
+    "with --dry-run, would not be), a file was not restored or imported, or the program did\n"
+    "not start; 2 bad input.\n";
 
 bool IsWindowsPath(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
 }
 
+// The Windows path of a file the user named, as a Windows path or a host path.
+std::string WindowsPathOf(const std::string& given) {
+    std::error_code error;
+    return IsWindowsPath(given) ? given : Platform::FromHostPath(std::filesystem::absolute(given, error));
+}
+
 // The Windows path of the project file the user named; it must exist.
 std::string ProjectFileOf(const std::string& given) {
-    std::error_code error;
-    const std::string path =
-        IsWindowsPath(given) ? given : Platform::FromHostPath(std::filesystem::absolute(given, error));
+    const std::string path = WindowsPathOf(given);
     if (!Platform::FileExists(path)) throw UsageError("project file not found: " + given);
     return path;
 }
@@ -79,6 +89,21 @@ int Preview(const Gui::MainFormController& controller, OutputFormat format, cons
     if (!preview) return exitNotDone;
     PrintPreview(*preview, format, terminal.out);
     return preview->WouldFail() ? exitNotDone : exitDone;
+}
+
+int Import(Gui::MainFormController& controller, const Request& request, const Terminal& terminal) {
+    const std::string file = WindowsPathOf(request.importFile);
+    if (request.dryRun) {
+        const std::optional<App::ImportPreview> preview = controller.PreviewImport(request.programType, file);
+        if (!preview) return exitNotDone;
+        PrintImport(*preview, request.format, terminal.out);
+        return exitDone;
+    }
+    if (!controller.ImportCompanionProject(request.programType, file)) return exitNotDone;
+    if (!controller.IsModified()) return exitDone;
+    if (!controller.SaveProject()) return exitNotDone;
+    terminal.out << controller.GetProjectFilePath() << "\n";
+    return exitDone;
 }
 
 int RunOnProject(const Request& request, const Terminal& terminal) {
@@ -110,6 +135,7 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
             return controller.CreateProjectFiles() ? exitDone : exitNotDone;
         case Command::Restore:
             return controller.RestorePreviousProjectFiles(request.programType) ? exitDone : exitNotDone;
+        case Command::Import: return Import(controller, request, terminal);
         case Command::Launch: return controller.LaunchProgram(request.programType) ? exitDone : exitNotDone;
         default: return exitUsageError;
     }

@@ -6,6 +6,8 @@
 //   corvane create [--project FILE] [--overwrite ask|yes|no]   Create Project Files
 //   corvane create [--project FILE] --dry-run [--format text|json]   what it would change
 //   corvane restore [--project FILE] [--overwrite ask|yes|no] PROGRAM|all   put "._bak" copies back
+//   corvane import [--project FILE] [--overwrite ask|yes|no] PROGRAM FILE   a companion project's values taken in
+//   corvane import [--project FILE] --dry-run [--format text|json] PROGRAM FILE   what import would change
 //   corvane launch [--project FILE] PROGRAM               start a companion program with the project
 //   corvane --version | --help
 //
@@ -16,7 +18,8 @@
 //
 // Exit status: 0 done; 1 a ticked program's file was not written (create) or
 // would not be (create --dry-run), a file was not restored or there was none
-// (restore), or the program was not started (launch); 2 bad input, reported in one line on
+// (restore), a file could not be imported or the user said No (import), or
+// the program was not started (launch); 2 bad input, reported in one line on
 // the error stream before anything is opened or saved.
 
 #include <string>

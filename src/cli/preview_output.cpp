@@ -45,16 +45,19 @@ std::string ChangeJson(const IniChange& change) {
     return json + "}";
 }
 
+// ,"unchanged":N,"changes":[...]
+std::string ComparisonJson(const App::IniComparison& comparison) {
+    std::string json = ",\"unchanged\":" + std::to_string(comparison.unchanged) + ",\"changes\":[";
+    for (std::size_t i = 0; i < comparison.changes.size(); ++i)
+        json += (i ? "," : "") + ChangeJson(comparison.changes[i]);
+    return json + "]";
+}
+
 std::string ProgramJson(const App::ProgramPreview& program) {
     std::string json = "{" + Field("program", program.name) + "," + Field("path", program.path) + "," +
                        Field("status", App::StatusName(program.status));
     if (!program.reason.empty()) json += "," + Field("reason", program.reason);
-    if (program.status == App::ProgramPreview::Status::Overwrite) {
-        json += ",\"unchanged\":" + std::to_string(program.comparison.unchanged) + ",\"changes\":[";
-        for (std::size_t i = 0; i < program.comparison.changes.size(); ++i)
-            json += (i ? "," : "") + ChangeJson(program.comparison.changes[i]);
-        json += "]";
-    }
+    if (program.status == App::ProgramPreview::Status::Overwrite) json += ComparisonJson(program.comparison);
     return json + "}";
 }
 
@@ -72,12 +75,15 @@ void PrintJson(const App::GenerationPreview& preview, std::ostream& out) {
     out << "],\"ok\":" << (preview.WouldFail() ? "false" : "true") << "}\n";
 }
 
+void PrintChanges(const App::IniComparison& comparison, std::ostream& out) {
+    for (const std::string& line : App::ChangeLines(comparison)) out << "    " << line << "\n";
+}
+
 void PrintText(const App::GenerationPreview& preview, std::ostream& out) {
     if (preview.programs.empty()) out << "No program is ticked.\n";
     for (const App::ProgramPreview& program : preview.programs) {
         out << App::PreviewHeading(program) << "\n";
-        if (program.status != App::ProgramPreview::Status::Overwrite) continue;
-        for (const std::string& line : App::ChangeLines(program.comparison)) out << "    " << line << "\n";
+        if (program.status == App::ProgramPreview::Status::Overwrite) PrintChanges(program.comparison, out);
     }
     if (preview.folders.empty()) {
         out << "Folders: none to create\n";
@@ -91,6 +97,16 @@ void PrintText(const App::GenerationPreview& preview, std::ostream& out) {
 }
 
 }  // namespace
+
+void PrintImport(const App::ImportPreview& preview, OutputFormat format, std::ostream& out) {
+    if (format == OutputFormat::Json) {
+        out << "{" << Field("program", preview.program) << "," << Field("path", preview.path)
+            << ComparisonJson(preview.changes) << "}\n";
+        return;
+    }
+    out << App::ImportHeading(preview) << "\n";
+    PrintChanges(preview.changes, out);
+}
 
 void PrintPreview(const App::GenerationPreview& preview, OutputFormat format, std::ostream& out) {
     if (format == OutputFormat::Json)

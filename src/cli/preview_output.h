@@ -1,5 +1,6 @@
 #pragma once
-// How `corvane create --dry-run` prints a generation preview.
+// How `corvane create --dry-run` prints a generation preview, and
+// `corvane import --dry-run` an import preview.
 //
 // Text: one heading line per ticked program (App::PreviewHeading), its
 // changes below it indented by four blanks (App::ChangeLines), then
@@ -13,14 +14,21 @@
 //       {"section","change":"added|removed","line"}]}]],
 //    "folders":[{"path","create":true|false[,"reason"]}],"ok":true|false}
 // status is App::StatusName; ok is false when a write would fail.
+//
+// An import preview, the same way:
+// Text: App::ImportHeading, then the changes to the project's fields below
+// it, indented by four blanks (App::ChangeLines).
+// JSON: {"program","path","unchanged","changes":[{"section","change":"changed","key","old","new"}]}
 
 #include <iosfwd>
 
+#include "app/companion_import.h"
 #include "app/generation_preview.h"
 #include "cli/arguments.h"
 
 namespace Cli {
 
 void PrintPreview(const App::GenerationPreview& preview, OutputFormat format, std::ostream& out);
+void PrintImport(const App::ImportPreview& preview, OutputFormat format, std::ostream& out);
 
 }  // namespace Cli

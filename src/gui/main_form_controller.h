@@ -6,7 +6,8 @@
 // application settings opens them for itself, and they are saved when it ends.
 //
 // The project-level commands live in main_form_controller.cpp, the commands on
-// companion programs in main_form_programs.cpp, the rules that keep the option
+// companion programs in main_form_programs.cpp, the import of a companion
+// project in main_form_import.cpp, the rules that keep the option
 // pages in step in main_form_derivations.cpp. Commands that need another
 // window (options, about box, update check) are added beside them.
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/companion_import.h"
 #include "app/project_manager.h"
 #include "app/project_parms.h"
 #include "gui/controller_base.h"
@@ -106,6 +108,22 @@ public:
     // one), restores each and reports each file's result. True when every
     // listed file was restored; false when there was none or the user said No.
     bool RestorePreviousProjectFiles(int32_t programType);
+    // "Import From Companion Project" (main_form_import.cpp), for a program
+    // whose description can import (App::CompanionProgram::CanImport).
+    // What taking over the values of the program's project file at path
+    // would change; nothing, after an error box ("Unable to find file:", or
+    // "Unable to open file:" with the reason), when the file cannot be
+    // imported.
+    std::optional<App::ImportPreview> PreviewImport(int32_t programType, const std::string& path) const;
+    // PreviewImport, then the question with the changes as its details; on
+    // Yes the project takes them over and is modified. Without changes the
+    // user is told so and nothing is asked. True when the project now holds
+    // the file's values; false when the file cannot be imported or the user
+    // said No.
+    bool ImportCompanionProject(int32_t programType, const std::string& path);
+    // Where a companion program keeps its projects: the "Project" folder in
+    // its installation folder, ending in "\".
+    std::string CompanionProjectFolder(int32_t programType) const;
     // Starts the program in its installation folder with the one argument its
     // description names (the path of its project file or the project name);
     // none for a program without a project file or a nameless project.

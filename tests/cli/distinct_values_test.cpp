@@ -9,38 +9,13 @@
 #include <vector>
 
 #include "app/acquisition_systems.h"
-#include "app/project_fields.h"
 #include "cli/command_line_fixture.h"
+#include "cli/distinct_fields.h"
 #include "support/golden.h"
 
 namespace {
 
-using App::FieldKind;
-
-// Every number differs from every other and from each record's defaults;
-// each folder or file names its own page and key.
-std::vector<std::string> EveryFieldDistinct(const std::string& name, int32_t type) {
-    std::vector<std::string> assignments;
-    int32_t number = 11;
-    for (const App::ProjectPageFields& page : App::ProjectPages())
-        for (const App::ProjectField& field : page.fields) {
-            const std::string place = std::string("D:\\Distinct\\") + page.section + "\\" + field.key;
-            std::string value;
-            switch (field.kind) {
-                case FieldKind::CheckBox:
-                    // A tick on the page is turned from its default; a program's tick is on.
-                    value = field.row == App::NotOnPage || !std::get<bool>(field.get(App::ProjectParms{})) ? "1" : "0";
-                    break;
-                case FieldKind::Folder: value = place; break;
-                case FieldKind::File: value = place + ".txt"; break;
-                case FieldKind::AcquisitionSystem: value = std::to_string(type); break;
-                case FieldKind::Integer: value = std::to_string(number += 12); break;
-                case FieldKind::Text: value = name; break;
-            }
-            assignments.push_back(std::string(field.name) + "=" + value);
-        }
-    return assignments;
-}
+using Testing::EveryFieldDistinct;
 
 struct GoldenFile {
     std::string written;

@@ -17,6 +17,10 @@
 
 namespace App {
 
+namespace Keys {
+class KeyReader;
+}
+
 // The one argument a started program is given.
 enum class LaunchArgument { None, ProjectFile, ProjectName };
 
@@ -40,8 +44,13 @@ struct CompanionProgram {
     // Writes its project file at target.path, the path generation computed,
     // asked about and backed up.
     WriteResult (*write)(const ProjectParms& project, const ProjectFileTarget& target) = nullptr;
+    // Reads back into the project's fields the keys of its project file that
+    // generation fills plainly from them (key_reader.h): the import of an
+    // existing project.
+    void (*readCopiedKeys)(Keys::KeyReader& file, ProjectParms& project) = nullptr;
 
     bool HasProjectFile() const { return write != nullptr; }
+    bool CanImport() const { return readCopiedKeys != nullptr; }
 };
 
 }  // namespace App

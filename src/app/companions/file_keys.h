@@ -3,19 +3,20 @@
 // in a table (<program>_keys.def): for every section its rows in file order,
 // each row the section, the key, the kind of its text, the record member
 // that holds it, where generation takes its value from and the record's
-// default. The record's members and defaults, the writer and the copies from
-// the integrated project are all expansions of that table, and a reader can
-// be one more:
+// default. The record's members and defaults, the writer, the copies from
+// the integrated project and the reader that takes them back are all
+// expansions of that table:
 //
 //   PROGRAM_KEY(section, key, member, kind, type, source, default...)
 //
 // `kind` is one of the key kinds below;
 // `type` the member's type (the aliases below keep commas out of it);
 // `source` is Copied(<field of ProjectParms>) for a value generation copies
-// plainly from a field of the project (Copied(Draymor.SEGYFolder)), Derived
-// for one generation works out from the project's fields (a file name built
-// from a folder), Own for one that stays at the format's default; the
-// expansion that copies reads them through key_sources.inc.
+// plainly from a field of the project (Copied(Draymor.SEGYFolder)), which
+// the import of an existing project reads back into that field (key_reader.h);
+// Derived for one generation works out from the project's fields (a file
+// name built from a folder), Own for one that stays at the format's default;
+// the expansions that copy and read back take them through key_sources.inc.
 //
 // Lists of items with sub-keys, window placements and keys a row cannot say
 // (a count worked out on writing) are written beside the table by hand.

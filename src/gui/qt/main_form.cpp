@@ -12,8 +12,11 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <clocale>
+#include <vector>
 
+#include "app/companions/companion_programs.h"
 #include "app/settings.h"
 #include "gui/desktop_open.h"
 #include "gui/main_form_controller.h"
@@ -120,6 +123,7 @@ void TMainForm::BuildMenus() {
     project->addSeparator();
     openProjectFolderAction_ = project->addAction(tr("Open Project Folder"));
     restoreProjectFilesAction_ = project->addAction(tr("Restore Previous Project Files"));
+    importProjectAction_ = project->addAction(tr("Import From Companion Project..."));
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     optionsAction_ = tools->addAction(tr("Options"));
@@ -188,6 +192,7 @@ void TMainForm::ConnectControls() {
     connect(openProjectFolderAction_, &QAction::triggered, this, [this] { controller_->OpenProjectFolder(); });
     connect(restoreProjectFilesAction_, &QAction::triggered, this,
             [this] { controller_->RestorePreviousProjectFiles(0); });
+    connect(importProjectAction_, &QAction::triggered, this, &TMainForm::ImportCompanionProject);
     connect(optionsAction_, &QAction::triggered, this, [this] { controller_->ShowOptions(); });
 
     connect(launchPanel_, &LaunchPanel::launchClicked, this, [this](int32_t programType) {
@@ -344,6 +349,36 @@ void TMainForm::SaveProject() {
     FinishCellEdit();
     controller_->SaveProject();
     ShowModified();
+}
+
+// One filter per program that can import, so that choosing a filter
+// chooses the program: Orvello, Kestrin and Wenlow files share ".prj".
+// Each filter starts in the folder where its program keeps its projects,
+// the one of the page on show first.
+void TMainForm::ImportCompanionProject() {
+    FinishCellEdit();
+    std::vector<int32_t> types;
+    QStringList filters;
+    for (const App::CompanionProgram* program : App::ProjectPrograms()) {
+        if (!program->CanImport()) continue;
+        types.push_back(program->type);
+        filters << tr("%1 project files (*%2)").arg(program->name, program->fileExtension);
+    }
+    const auto shown = std::find(types.begin(), types.end(), currentPage_);
+    const qsizetype first = shown == types.end() ? 0 : shown - types.begin();
+    QFileDialog dialog(this, tr("Import From Companion Project"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[first]);
+    const auto startIn = [&](qsizetype index) {
+        PrepareOpenDialog(dialog, controller_->CompanionProjectFolder(types[index]), "");
+    };
+    startIn(first);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { startIn(filters.indexOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int32_t type = types[filters.indexOf(dialog.selectedNameFilter())];
+    if (controller_->ImportCompanionProject(type, ChosenPath(dialog))) ShowOptionValues();
 }
 
 void TMainForm::DropDownOpened(int32_t programType) {

@@ -103,6 +103,7 @@ public:
     QAction* ExitAction() const { return exitAction_; }
     QAction* OpenProjectFolderAction() const { return openProjectFolderAction_; }
     QAction* RestoreProjectFilesAction() const { return restoreProjectFilesAction_; }
+    QAction* ImportProjectAction() const { return importProjectAction_; }
     const RecentMenuMediator& RecentMenu() const { return *recentMenu_; }
     QTimer& StartupTimer() { return startupTimer_; }
 
@@ -135,6 +136,7 @@ private:
     void NewProject();
     void OpenProject();
     void SaveProject();
+    void ImportCompanionProject();
     void DropDownOpened(int32_t programType);
     void LaunchMenuChosen(void (MainFormController::*command)(int32_t));
     void StartupTimerElapsed();
@@ -171,6 +173,7 @@ private:
     QAction* saveProjectAction_ = nullptr;
     QAction* openProjectFolderAction_ = nullptr;
     QAction* restoreProjectFilesAction_ = nullptr;
+    QAction* importProjectAction_ = nullptr;
     QAction* optionsAction_ = nullptr;
     QAction* viewUserManualAction_ = nullptr;
     QAction* viewReleaseNotesAction_ = nullptr;

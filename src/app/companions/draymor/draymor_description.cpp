@@ -1,5 +1,6 @@
 #include "app/companions/draymor/draymor_description.h"
 
+#include "app/companions/draymor/draymor_import.h"
 #include "app/companions/draymor/draymor_writer.h"
 #include "app/project_field_rows.h"
 
@@ -31,6 +32,7 @@ const CompanionProgram& DraymorProgram() {
                          .Made(MadeFolder, "FBPicks"),
                  }},
         .write = WriteDraymorProjectFile,
+        .readCopiedKeys = ReadDraymorCopiedKeys,
     };
     return program;
 }

@@ -1,5 +1,6 @@
 #include "app/companions/tessaly/tessaly_description.h"
 
+#include "app/companions/tessaly/tessaly_import.h"
 #include "app/companions/tessaly/tessaly_record.h"
 #include "app/companions/tessaly/tessaly_writer.h"
 #include "app/project_field_rows.h"
@@ -46,6 +47,7 @@ const CompanionProgram& TessalyProgram() {
                                                               "SPS line number from line name: length", 6),
                  }},
         .write = WriteTessalyProjectFile,
+        .readCopiedKeys = ReadTessalyCopiedKeys,
     };
     return program;
 }

@@ -1,5 +1,6 @@
 #include "app/companions/wenlow/wenlow_description.h"
 
+#include "app/companions/wenlow/wenlow_import.h"
 #include "app/companions/wenlow/wenlow_writer.h"
 #include "app/project_field_rows.h"
 
@@ -33,6 +34,7 @@ const CompanionProgram& WenlowProgram() {
                          .FallingBackTo(0),
                  }},
         .write = WriteWenlowProjectFile,
+        .readCopiedKeys = ReadWenlowCopiedKeys,
     };
     return program;
 }

@@ -1,0 +1,294 @@
+// corvane import: the values a companion project file holds for the project's
+// fields taken back into them, shown first, applied only when the user agrees.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "app/project_manager.h"
+#include "cli/command_line_fixture.h"
+#include "cli/distinct_fields.h"
+#include "platform/file_system.h"
+
+namespace {
+
+using Testing::Outcome;
+using namespace std::string_literals;
+
+const std::string WenlowFile = "C:\\Quillfen\\Wenlow\\Project\\North.prj";
+const std::string WenlowText =
+    "[PROJECT]\r\nCRS_Code=32631\r\nStationFile=D:\\Kept\\stations.stn\r\nWorkFolder=D:\\Kept\r\n\r\n";
+
+// "Field=Value" line by field name.
+std::map<std::string, std::string> LinesByField(const std::string& shown) {
+    std::map<std::string, std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = shown.substr(start, end - start);
+        lines[line.substr(0, line.find('='))] = line;
+    }
+    return lines;
+}
+
+class Import : public Testing::CommandLineTest {
+protected:
+    // A new project, saved, with nothing of any companion file in it.
+    std::string EmptyProject() const {
+        App::ProjectParms project;
+        project.Details.Name = "Empty";
+        return App::ProjectManager().SaveProject(project).path;
+    }
+
+    std::string Show() {
+        const Outcome shown = Run({"show"});
+        EXPECT_EQ(shown.status, Cli::exitDone) << shown.err;
+        return shown.out;
+    }
+
+    // North, with only Wenlow ticked, saved as the current project.
+    std::string NorthProject() {
+        EXPECT_EQ(Run({"set", "Name=North", "Folder=D:\\North", "Wenlow.Use=1", "Wenlow.WorkFolder=D:\\North\\W",
+                       "Wenlow.StationFile=D:\\North\\W\\s.stn", "Wenlow.CRSCode=4326"})
+                      .status,
+                  Cli::exitDone);
+        return App::ProjectManager().ProjectFilePath("North");
+    }
+};
+
+struct RoundTrip {
+    const char* program;
+    std::string file;  // written by corvane create
+    std::vector<std::string> fields;  // those generation copied into the file
+};
+
+// Every field generation copies plainly comes back; a field whose value it
+// only derives from (Draymor's output folder, which names the export file)
+// keeps the empty project's value, and so does every other field.
+TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
+    std::vector<std::string> set{"set"};
+    for (const std::string& assignment : Testing::EveryFieldDistinct("Distinct", 13)) set.push_back(assignment);
+    ASSERT_EQ(Run(set).status, Cli::exitDone);
+    const std::map<std::string, std::string> distinct = LinesByField(Show());
+    ASSERT_EQ(Run({"create"}).status, Cli::exitDone);
+
+    const RoundTrip cases[] = {
+        {"Tessaly",
+         "C:\\Quillfen\\Tessaly\\Project\\Distinct.knproj",
+         {"Name", "Type", "Tessaly.P2Folder", "Tessaly.DatabaseFolder", "Tessaly.OutputFolder",
+          "Tessaly.ReportsFolder", "Tessaly.AcousticOutputFolder", "Tessaly.SPSLineNumStart",
+          "Tessaly.SPSLineNumLength"}},
+        {"Draymor", "C:\\Quillfen\\Draymor\\Project\\Distinct.dryx", {"Draymor.SEGYFolder"}},
+        {"Wenlow",
+         "C:\\Quillfen\\Wenlow\\Project\\Distinct.prj",
+         {"Wenlow.WorkFolder", "Wenlow.StationFile", "Wenlow.CRSCode"}},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.program);
+        const std::string empty = EmptyProject();
+        ASSERT_EQ(Run({"show", "--project", empty}).status, Cli::exitDone);
+        const std::string before = Show();
+        std::vector<std::string> expected;
+        for (const std::string& field : c.fields) expected.push_back(distinct.at(field));
+
+        const Outcome imported = Run({"import", "--project", empty, "--overwrite", "yes", c.program, c.file});
+        ASSERT_EQ(imported.status, Cli::exitDone) << imported.err;
+        const std::string name = c.fields.front() == "Name" ? "Distinct" : "Empty";
+        EXPECT_EQ(imported.out, App::ProjectManager().ProjectFilePath(name) + "\n");
+        Testing::ExpectSameFields(Show(), Testing::WithLines(before, expected));
+    }
+}
+
+TEST_F(Import, ADryRunShowsTheChangesToTheProjectAndChangesNothing) {
+    const std::string project = NorthProject();
+    sandbox.WriteFile(WenlowFile, WenlowText);
+    const std::string saved = sandbox.ReadFile(project);
+    const std::string heading = "Wenlow: import " + WenlowFile + ": 3 changes, 32 unchanged\n";
+    const struct {
+        std::vector<std::string> format;
+        std::string out;
+    } cases[] = {
+        {{},
+         heading +
+             "    [WENLOW]\n"
+             "        changed WorkFolder: D:\\North\\W -> D:\\Kept\n"
+             "        changed StationFile: D:\\North\\W\\s.stn -> D:\\Kept\\stations.stn\n"
+             "        changed CRSCode: 4326 -> 32631\n"},
+        {{"--format", "json"},
+         "{\"program\":\"Wenlow\",\"path\":\"C:\\\\Quillfen\\\\Wenlow\\\\Project\\\\North.prj\",\"unchanged\":32,"
+         "\"changes\":["
+         "{\"section\":\"WENLOW\",\"change\":\"changed\",\"key\":\"WorkFolder\",\"old\":\"D:\\\\North\\\\W\","
+         "\"new\":\"D:\\\\Kept\"},"
+         "{\"section\":\"WENLOW\",\"change\":\"changed\",\"key\":\"StationFile\","
+         "\"old\":\"D:\\\\North\\\\W\\\\s.stn\",\"new\":\"D:\\\\Kept\\\\stations.stn\"},"
+         "{\"section\":\"WENLOW\",\"change\":\"changed\",\"key\":\"CRSCode\",\"old\":\"4326\",\"new\":\"32631\"}]}\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"import", "--dry-run", "Wenlow", WenlowFile};
+        arguments.insert(arguments.end(), c.format.begin(), c.format.end());
+        const Outcome previewed = Run(arguments);
+        EXPECT_EQ(previewed.status, Cli::exitDone) << previewed.err;
+        EXPECT_EQ(previewed.out, c.out);
+        EXPECT_EQ(sandbox.ReadFile(project), saved);
+    }
+}
+
+TEST_F(Import, TheValuesAreTakenOnlyWhenTheUserAgrees) {
+    const std::string project = NorthProject();
+    sandbox.WriteFile(WenlowFile, WenlowText);
+    const std::string saved = sandbox.ReadFile(project);
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string input;
+        bool interactive;
+        int status;
+    } cases[] = {
+        {"no terminal to ask on", {}, "", false, Cli::exitNotDone},
+        {"--overwrite no", {"--overwrite", "no"}, "", true, Cli::exitNotDone},
+        {"No typed", {}, "n\n", true, Cli::exitNotDone},
+        {"Yes typed", {}, "y\n", true, Cli::exitDone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments{"import", "Wenlow", WenlowFile};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = Run(arguments, c.input, c.interactive);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        EXPECT_NE(outcome.err.find("Do you want to import these values from the Wenlow project file:\n\n    " +
+                                   WenlowFile + "\n\ninto the project?"),
+                  std::string::npos)
+            << outcome.err;
+        EXPECT_NE(outcome.err.find("changed CRSCode: 4326 -> 32631"), std::string::npos) << outcome.err;
+        if (c.status == Cli::exitNotDone) EXPECT_EQ(sandbox.ReadFile(project), saved);
+    }
+    const std::map<std::string, std::string> shown = LinesByField(Show());
+    EXPECT_EQ(shown.at("Wenlow.WorkFolder"), "Wenlow.WorkFolder=D:\\Kept");
+    EXPECT_EQ(shown.at("Wenlow.CRSCode"), "Wenlow.CRSCode=32631");
+    EXPECT_EQ(shown.at("Folder"), "Folder=D:\\North") << "nothing else changes";
+}
+
+TEST_F(Import, AFileThatChangesNothingIsSaidSoAndTheProjectIsNotSaved) {
+    const std::string project = NorthProject();
+    sandbox.WriteFile(WenlowFile,
+                      "[PROJECT]\r\nCRS_Code=4326\r\nStationFile=D:\\North\\W\\s.stn\r\nWorkFolder=D:\\North\\W\r\n");
+    const auto modified = std::filesystem::last_write_time(sandbox.Host(project));
+    const Outcome outcome = Run({"import", "Wenlow", WenlowFile});
+    EXPECT_EQ(outcome.status, Cli::exitDone) << outcome.err;
+    EXPECT_EQ(outcome.out, "Information: The project already holds every value to import from the Wenlow project "
+                           "file:\n\n    " +
+                               WenlowFile + "\n");
+    EXPECT_EQ(std::filesystem::last_write_time(sandbox.Host(project)), modified);
+}
+
+// The store reads each encoding; text comes in as the file spells it.
+TEST_F(Import, ReadsTheFileInEveryEncodingTheStoreReads) {
+    NorthProject();
+    const std::string text = "[PROJECT]\r\nCRS_Code=2100\r\nStationFile=D:\\S.stn\r\nWorkFolder=D:\\Ka\xC3\xAFs\r\n";
+    const auto utf16 = [&](bool littleEndian) {
+        std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char c : std::string("[PROJECT]\r\nCRS_Code=2100\r\nStationFile=D:\\S.stn\r\nWorkFolder=D:\\Ka")) {
+            bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+        }
+        bytes += littleEndian ? std::string("\xEF\x00", 2) : std::string("\x00\xEF", 2);
+        for (const char c : std::string("s\r\n")) bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"code page", "[PROJECT]\r\nCRS_Code=2100\r\nStationFile=D:\\S.stn\r\nWorkFolder=D:\\Ka\xEFs\r\n"},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + text},
+        {"UTF-16 LE with mark", utf16(true)},
+        {"UTF-16 BE with mark", utf16(false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Run({"set", "Wenlow.WorkFolder=D:\\Old"}).status, Cli::exitDone);
+        sandbox.WriteFile(WenlowFile, c.bytes);
+        const Outcome outcome = Run({"import", "--overwrite", "yes", "Wenlow", WenlowFile});
+        ASSERT_EQ(outcome.status, Cli::exitDone) << outcome.err;
+        const std::map<std::string, std::string> shown = LinesByField(Show());
+        EXPECT_EQ(shown.at("Wenlow.WorkFolder"), "Wenlow.WorkFolder=D:\\Ka\xC3\xAFs");
+        EXPECT_EQ(shown.at("Wenlow.CRSCode"), "Wenlow.CRSCode=2100");
+    }
+}
+
+struct Refusal {
+    const char* name;
+    const char* program;
+    std::string file;
+    std::string message;  // after "Error: "
+};
+
+// Whatever stands at the path, a refusal names it and why, and neither the
+// project nor its file changes.
+TEST_F(Import, AFileThatIsNoProjectFileOfTheProgramIsRefusedAndTheProjectStaysAsItWas) {
+    const std::string project = NorthProject();
+    const std::string tessaly = "C:\\Quillfen\\Tessaly\\Project\\North.knproj";
+    sandbox.WriteFile(tessaly, "[PROJECT_DETAILS]\r\nName=North\r\nAcquisitionSystem=3\r\n");
+    sandbox.WriteFile(WenlowFile, "[PROJECT]\r\nCRS_Code=4326x\r\nStationFile=D:\\S.stn\r\nWorkFolder=D:\\W\r\n");
+    const std::string binary = "C:\\Quillfen\\Draymor\\Project\\Binary.dryx";
+    sandbox.WriteFile(binary, "[SETUP]\r\nSegyFile=D:\\\0\r\n"s);
+    const std::string unable = "Unable to open file:\n\n    ";
+    std::vector<Refusal> cases{
+        {"a Tessaly file as Draymor's", "Draymor", tessaly,
+         unable + tessaly +
+             "\n\nThe file is no Draymor project file, or it is damaged: it holds no key SegyFile in section "
+             "[SETUP]."},
+        {"Corvane's own project as Wenlow's", "Wenlow", project,
+         unable + project +
+             "\n\nThe file is no Wenlow project file, or it is damaged: it holds no key CRS_Code in section "
+             "[PROJECT]."},
+        {"a number that is none", "Wenlow", WenlowFile,
+         unable + WenlowFile +
+             "\n\nThe file is damaged: the key CRS_Code in section [PROJECT] holds \"4326x\", not a whole number."},
+        {"no text", "Draymor", binary, unable + binary + "\n\nThe file is not a text file."},
+        {"nothing there", "Tessaly", "C:\\Quillfen\\Tessaly\\Project\\Missing.knproj",
+         "Unable to find file:\n\nC:\\Quillfen\\Tessaly\\Project\\Missing.knproj"},
+    };
+#ifndef _WIN32
+    const std::string folder = "C:\\Quillfen\\Draymor\\Project\\Folder.dryx";
+    std::filesystem::create_directories(sandbox.Host(folder));
+    cases.push_back({"a folder", "Draymor", folder, unable + folder + "\n\nIs a directory"});
+    const std::string fifo = "C:\\Quillfen\\Wenlow\\Project\\Fifo.prj";
+    ASSERT_EQ(mkfifo(sandbox.Host(fifo).c_str(), 0600), 0);
+    cases.push_back({"a FIFO", "Wenlow", fifo, unable + fifo + "\n\nThe path names no regular file."});
+    const std::string large = "C:\\Quillfen\\Wenlow\\Project\\Large.prj";
+    sandbox.WriteFile(large, WenlowText);
+    std::filesystem::resize_file(sandbox.Host(large), Platform::MaxReadableFileSize + 1);
+    cases.push_back({"a file too large", "Wenlow", large, unable + large + "\n\nThe file is larger than 64 MB."});
+#endif
+    const std::string saved = sandbox.ReadFile(project);
+    const std::string shown = Show();
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+#ifndef _WIN32
+        alarm(20);  // a read that waits for a writer fails the test instead of hanging it
+#endif
+        for (const bool dryRun : {false, true}) {
+            std::vector<std::string> arguments{"import", c.program, c.file};
+            arguments.insert(arguments.end(), {dryRun ? "--dry-run" : "--overwrite", dryRun ? "--format=text" : "yes"});
+            const Outcome outcome = Run(arguments);
+            EXPECT_EQ(outcome.status, Cli::exitNotDone);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, "Error: " + c.message + "\n");
+        }
+#ifndef _WIN32
+        alarm(0);
+#endif
+        EXPECT_EQ(sandbox.ReadFile(project), saved);
+        EXPECT_EQ(Show(), shown);
+    }
+}
+
+}  // namespace

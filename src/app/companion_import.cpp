@@ -3,6 +3,7 @@
 #include "app/companions/key_reader.h"
 #include "app/ini_settings.h"
 #include "app/project_changes.h"
+#include "app/project_fields.h"
 
 namespace App {
 
@@ -29,6 +30,9 @@ ImportResult PreviewImport(const CompanionProgram& program, const std::string& p
         imported.result = Platform::FileResult::Failure(reader.Problem());
         return imported;
     }
+    // A project that holds the program's values uses the program; unticked,
+    // Lumbra's folders would not even be read back from the project file.
+    SetProgramUsed(preview.project, program.type, true);
     preview.changes = CompareProjects(project, preview.project);
     return imported;
 }

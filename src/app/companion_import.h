@@ -2,9 +2,9 @@
 // Import of an existing companion project: the values of a companion
 // program's project file that generation copies plainly from the project's
 // fields (its page's and the project's details), taken back into those
-// fields. Values generation works out (a file name built from a folder, a
-// constant) are not guessed back, and no other field changes. Showing the
-// changes and asking the user are left to the caller.
+// fields, and the program ticked. Values generation works out (a file name
+// built from a folder, a constant) are not guessed back, and no other field
+// changes. Showing the changes and asking the user are left to the caller.
 
 #include <string>
 

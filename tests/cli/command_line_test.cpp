@@ -108,7 +108,8 @@ TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
         {{"show", "--overwrite", "yes"}, "--overwrite is an option of create, restore and import only"},
         {{"show", "--dry-run"}, "--dry-run is an option of create and import only"},
         {{"import", "--format", "json", "Wenlow", "x.prj"}, "--format needs --dry-run"},
-        {{"import", "Wenlow"}, "import needs a program and a file: Tessaly, Draymor or Wenlow, then its project file"},
+        {{"import", "Wenlow"}, "import needs a program and a file: Tessaly, Orvello, Lumbra, Kestrin, Draymor or Wenlow, then its "
+         "project file"},
         {{"import", "Hollin", "x.prj"}, "Hollin has no project file to import"},
         {{"create", "--dry-run=yes"}, "--dry-run takes no value"},
         {{"create", "--format", "json"}, "--format needs --dry-run"},

@@ -70,8 +70,11 @@ struct RoundTrip {
     std::vector<std::string> fields;  // those generation copied into the file
 };
 
-// Every field generation copies plainly comes back; a field whose value it
-// only derives from (Draymor's output folder, which names the export file)
+// Every field generation copies plainly comes back, and the program is
+// ticked: the empty project leaves Lumbra and Wenlow unticked, and an
+// unticked Lumbra's folders are not read back. A field whose value it
+// only derives from (Draymor's output folder, which names the export file;
+// Orvello's project folder, which names its report and configuration files)
 // keeps the empty project's value, and so does every other field.
 TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
     std::vector<std::string> set{"set"};
@@ -83,13 +86,24 @@ TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
     const RoundTrip cases[] = {
         {"Tessaly",
          "C:\\Quillfen\\Tessaly\\Project\\Distinct.knproj",
-         {"Name", "Type", "Tessaly.P2Folder", "Tessaly.DatabaseFolder", "Tessaly.OutputFolder",
+         {"Name", "Type", "Tessaly.Use", "Tessaly.P2Folder", "Tessaly.DatabaseFolder", "Tessaly.OutputFolder",
           "Tessaly.ReportsFolder", "Tessaly.AcousticOutputFolder", "Tessaly.SPSLineNumStart",
           "Tessaly.SPSLineNumLength"}},
-        {"Draymor", "C:\\Quillfen\\Draymor\\Project\\Distinct.dryx", {"Draymor.SEGYFolder"}},
+        {"Orvello",
+         "C:\\Quillfen\\Orvello\\Project\\Distinct.prj",
+         {"Orvello.Use", "Orvello.ProjectFolder", "Orvello.SeqStart", "Orvello.SeqLength", "Orvello.SeqFromRight"}},
+        {"Lumbra",
+         "C:\\Quillfen\\Lumbra\\Project\\Distinct.lumx",
+         {"Lumbra.Use", "Lumbra.SourcePingerSPSFolder", "Lumbra.AcousticDataFileFolder",
+          "Lumbra.SPSReceiverPreplotFolder", "Lumbra.SPSReceiverPostplotFolder"}},
+        {"Kestrin",
+         "C:\\Quillfen\\Kestrin\\Project\\Distinct.prj",
+         {"Name", "Kestrin.Use", "Kestrin.SourceFolder", "Kestrin.ReceiverFolder", "Kestrin.RelationalFolder",
+          "Kestrin.AuxiliaryFolder", "Kestrin.CompareReportFolder", "Kestrin.ScanReportFile"}},
+        {"Draymor", "C:\\Quillfen\\Draymor\\Project\\Distinct.dryx", {"Draymor.Use", "Draymor.SEGYFolder"}},
         {"Wenlow",
          "C:\\Quillfen\\Wenlow\\Project\\Distinct.prj",
-         {"Wenlow.WorkFolder", "Wenlow.StationFile", "Wenlow.CRSCode"}},
+         {"Wenlow.Use", "Wenlow.WorkFolder", "Wenlow.StationFile", "Wenlow.CRSCode"}},
     };
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.program);
@@ -105,6 +119,27 @@ TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
         EXPECT_EQ(imported.out, App::ProjectManager().ProjectFilePath(name) + "\n");
         Testing::ExpectSameFields(Show(), Testing::WithLines(before, expected));
     }
+}
+
+// Orvello names its project folder under several keys; its own tools start
+// browsing in the later ones, which it may move on.
+TEST_F(Import, AFieldSeveralKeysCopyIsReadFromTheFirstOfThem) {
+    ASSERT_EQ(Run({"set", "Name=North", "Folder=D:\\North", "Orvello.ProjectFolder=D:\\North\\Orvello"}).status,
+              Cli::exitDone);
+    ASSERT_EQ(Run({"create", "--overwrite", "yes"}).status, Cli::exitDone);
+    const std::string orvello = "C:\\Quillfen\\Orvello\\Project\\North.prj";
+    std::string text = sandbox.ReadFile(orvello);
+    for (const std::string key : {"P190Compfile1=", "P190Extractfile="}) {
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t value = at + key.size();
+        text.replace(value, text.find('\r', value) - value, "D:\\Moved");
+    }
+    sandbox.WriteFile(orvello, text);
+    ASSERT_EQ(Run({"set", "Orvello.ProjectFolder=D:\\Other"}).status, Cli::exitDone);
+    const Outcome outcome = Run({"import", "--overwrite", "yes", "orvello", orvello});
+    ASSERT_EQ(outcome.status, Cli::exitDone) << outcome.err;
+    EXPECT_EQ(LinesByField(Show()).at("Orvello.ProjectFolder"), "Orvello.ProjectFolder=D:\\North\\Orvello");
 }
 
 TEST_F(Import, ADryRunShowsTheChangesToTheProjectAndChangesNothing) {

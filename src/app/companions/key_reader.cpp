@@ -8,8 +8,8 @@ namespace App::Keys {
 
 KeyReader::KeyReader(const IniSettings& file, std::string program) : file_(file), program_(std::move(program)) {}
 
-std::optional<std::string> KeyReader::Text(const std::string& section, const char* key) {
-    if (!problem_.empty()) return std::nullopt;
+std::optional<std::string> KeyReader::Text(const void* field, const std::string& section, const char* key) {
+    if (!problem_.empty() || !read_.insert(field).second) return std::nullopt;
     if (file_.KeyExists(section, key)) return file_.ReadString(section, key, "");
     problem_ = "The file is no " + program_ + " project file, or it is damaged: it holds no key " + key +
                " in section [" + section + "].";
@@ -21,19 +21,33 @@ void KeyReader::Misread(const std::string& section, const char* key, const std::
                text + "\", not " + expected + ".";
 }
 
+namespace {
+
+// Parsed as the store parses what it reads: the value taken over is the one
+// the program itself would read.
+std::optional<int32_t> ReadNumber(KeyReader& file, const void* field, const std::string& section, const char* key,
+                                  const char* expected) {
+    const std::optional<std::string> text = file.Text(field, section, key);
+    if (!text) return std::nullopt;
+    const std::optional<int32_t> number = ParseIniInteger(*text);
+    if (!number) file.Misread(section, key, *text, expected);
+    return number;
+}
+
+}  // namespace
+
 void ReadKey(KeyReader& file, const std::string& section, const char* key, TextKind, std::string& field) {
-    if (std::optional<std::string> text = file.Text(section, key)) field = std::move(*text);
+    if (std::optional<std::string> text = file.Text(&field, section, key)) field = std::move(*text);
 }
 
 void ReadKey(KeyReader& file, const std::string& section, const char* key, IntegerKind, int32_t& field) {
-    const std::optional<std::string> text = file.Text(section, key);
-    if (!text) return;
-    // Parsed as the store parses what it reads: the value taken over is the
-    // one the program itself would read.
-    if (const std::optional<int32_t> number = ParseIniInteger(*text))
+    if (const std::optional<int32_t> number = ReadNumber(file, &field, section, key, "a whole number"))
         field = *number;
-    else
-        file.Misread(section, key, *text, "a whole number");
+}
+
+// Any number other than 0 is true, as the store reads it.
+void ReadKey(KeyReader& file, const std::string& section, const char* key, BoolKind, bool& field) {
+    if (const std::optional<int32_t> number = ReadNumber(file, &field, section, key, "1 or 0")) field = *number != 0;
 }
 
 }  // namespace App::Keys

@@ -50,8 +50,9 @@ protected:
 TEST_F(MainWindowImport, TheDialogStartsWithThePageProgramsFilterInItsProjectFolder) {
     messages.Answer(App::idNo);
     const Dialog seen = ImportThrough("Wenlow", WenlowFile);
-    EXPECT_EQ(seen.filters, (QStringList{"Tessaly project files (*.knproj)", "Draymor project files (*.dryx)",
-                                         "Wenlow project files (*.prj)"}));
+    EXPECT_EQ(seen.filters, (QStringList{"Tessaly project files (*.knproj)", "Orvello project files (*.prj)",
+                                         "Kestrin project files (*.prj)", "Lumbra project files (*.lumx)",
+                                         "Draymor project files (*.dryx)", "Wenlow project files (*.prj)"}));
     EXPECT_EQ(seen.selectedFilter, "Wenlow project files (*.prj)");
     EXPECT_EQ(seen.folder, Testing::QtPath("C:\\Quillfen\\Wenlow\\Project"));
 }
@@ -76,13 +77,15 @@ TEST_F(MainWindowImport, TheChangesAreShownAndTakenOverOnlyOnYes) {
     EXPECT_TRUE(form->isWindowModified());
 }
 
-// Wenlow's file read as Draymor's holds no Draymor key.
+// Orvello's, Kestrin's and Wenlow's files all end in ".prj": Wenlow's file
+// read as Kestrin's holds no Kestrin key.
 TEST_F(MainWindowImport, TheChosenFilterDecidesWhoseFileItIsRead) {
-    ImportThrough("Draymor", WenlowFile);
+    ImportThrough("Kestrin", WenlowFile);
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages().front().kind, App::MessageKind::Error);
-    EXPECT_TRUE(messages.Messages().front().text.starts_with("Unable to open file:")) << messages.Messages().front().text;
-    EXPECT_NE(messages.Messages().front().text.find("no Draymor project file"), std::string::npos);
+    const Testing::RecordedMessage& refusal = messages.Messages().front();
+    EXPECT_EQ(refusal.kind, App::MessageKind::Error);
+    EXPECT_TRUE(refusal.text.starts_with("Unable to open file:")) << refusal.text;
+    EXPECT_NE(refusal.text.find("no Kestrin project file"), std::string::npos) << refusal.text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/companions/kestrin/kestrin_description.h"
 
+#include "app/companions/kestrin/kestrin_import.h"
 #include "app/companions/kestrin/kestrin_writer.h"
 #include "app/project_field_rows.h"
 
@@ -44,6 +45,7 @@ const CompanionProgram& KestrinProgram() {
                          .Made(MadeOnDisk::FileFolder, "Scan Reports\\scan_report.txt"),
                  }},
         .write = WriteKestrinProjectFile,
+        .readCopiedKeys = ReadKestrinCopiedKeys,
     };
     return program;
 }

@@ -1,5 +1,6 @@
 #include "app/companions/lumbra/lumbra_description.h"
 
+#include "app/companions/lumbra/lumbra_import.h"
 #include "app/companions/lumbra/lumbra_writer.h"
 #include "app/project_field_rows.h"
 
@@ -42,6 +43,7 @@ const CompanionProgram& LumbraProgram() {
                          .Made(MadeFolder),
                  }},
         .write = WriteLumbraProjectFile,
+        .readCopiedKeys = ReadLumbraCopiedKeys,
     };
     return program;
 }

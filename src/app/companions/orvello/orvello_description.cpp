@@ -1,5 +1,6 @@
 #include "app/companions/orvello/orvello_description.h"
 
+#include "app/companions/orvello/orvello_import.h"
 #include "app/companions/orvello/orvello_writer.h"
 #include "app/project_field_rows.h"
 
@@ -37,6 +38,7 @@ const CompanionProgram& OrvelloProgram() {
                  }},
         .subFolders = {OrvelloDatabaseFolder, OrvelloReportsFolder, OrvelloOutputFolder, OrvelloConfigsFolder},
         .write = WriteOrvelloProjectFile,
+        .readCopiedKeys = ReadOrvelloCopiedKeys,
     };
     return program;
 }

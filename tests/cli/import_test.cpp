@@ -203,7 +203,9 @@ TEST_F(Import, TheValuesAreTakenOnlyWhenTheUserAgrees) {
                   std::string::npos)
             << outcome.err;
         EXPECT_NE(outcome.err.find("changed CRSCode: 4326 -> 32631"), std::string::npos) << outcome.err;
-        if (c.status == Cli::exitNotDone) EXPECT_EQ(sandbox.ReadFile(project), saved);
+        if (c.status == Cli::exitNotDone) {
+            EXPECT_EQ(sandbox.ReadFile(project), saved);
+        }
     }
     const std::map<std::string, std::string> shown = LinesByField(Show());
     EXPECT_EQ(shown.at("Wenlow.WorkFolder"), "Wenlow.WorkFolder=D:\\Kept");

@@ -121,15 +121,16 @@ TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
     }
 }
 
-// Orvello names its project folder under several keys; its own tools start
-// browsing in the later ones, which it may move on.
+// Orvello names its project folder under several keys, from Projectfolder to
+// Convertdir; its own tools start browsing in the later ones, which it may
+// move on.
 TEST_F(Import, AFieldSeveralKeysCopyIsReadFromTheFirstOfThem) {
     ASSERT_EQ(Run({"set", "Name=North", "Folder=D:\\North", "Orvello.ProjectFolder=D:\\North\\Orvello"}).status,
               Cli::exitDone);
     ASSERT_EQ(Run({"create", "--overwrite", "yes"}).status, Cli::exitDone);
     const std::string orvello = "C:\\Quillfen\\Orvello\\Project\\North.prj";
     std::string text = sandbox.ReadFile(orvello);
-    for (const std::string key : {"P190Compfile1=", "P190Extractfile="}) {
+    for (const std::string key : {"P190Compfile1=", "Convertdir="}) {
         const std::size_t at = text.find(key);
         ASSERT_NE(at, std::string::npos) << key;
         const std::size_t value = at + key.size();

@@ -31,21 +31,16 @@ SOURCES
   as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
-# Unpacks (with Debian's patches) the newest version of a source package whose
-# files the archive still serves into $2; prints that version.
+# Unpacks source package $1 at version $2 (with Debian's patches) into $3.
 win64_fetch_source() {
-  local package=$1 into=$2 version
+  local package=$1 version=$2 into=$3
   mkdir -p "$win64_cache/src"
-  for version in $(apt-cache showsrc "$package" | awk '/^Version:/ { print $2 }' | sort -rV); do
-    if (cd "$win64_cache/src" && apt-get source -qq --download-only "$package=$version" >/dev/null 2>&1); then
-      rm -rf "$into"
-      dpkg-source -x "$win64_cache/src/${package}_${version#*:}.dsc" "$into" >/dev/null
-      echo "$version"
-      return
-    fi
-  done
-  echo "no source of $package could be fetched" >&2
-  return 1
+  if ! (cd "$win64_cache/src" && apt-get source -qq --download-only "$package=$version" >/dev/null 2>&1); then
+    echo "Debian's archive no longer serves the source of $package $version" >&2
+    return 1
+  fi
+  rm -rf "$into"
+  dpkg-source -x "$win64_cache/src/${package}_${version#*:}.dsc" "$into" >/dev/null
 }
 
 win64_key() { printf '%s' "$*" | sha256sum | cut -c1-12; }
@@ -63,6 +58,14 @@ win64_qt_options=(
   # The icons are PNG (built in) and ICO; no JPEG or GIF is ever read. No
   # TUIO touch input over the network.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tuiotouch=OFF
+  # Widgets and document formats no window, dialog or test of Corvane's
+  # uses; leaving them out shortens the first build by minutes.
+  # (The date and calendar widgets stay: the print dialog is built on them.)
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_movie=OFF -DFEATURE_gestures=OFF -DFEATURE_sessionmanager=OFF
   # TLS through Windows' own Schannel; libcrypto is linked by Corvane directly.
   -DFEATURE_openssl=OFF -DFEATURE_schannel=ON
   # Qt's own copies of its third-party libraries: Debian has none for mingw.
@@ -124,12 +127,8 @@ win64_qt() {
   local work=$win64_cache/build-qt
   win64_log "Qt $version: fetching Debian's source"
   rm -rf "$work"; mkdir -p "$work"
-  local fetched
-  fetched=$(win64_fetch_source qt6-base "$work/qtbase")
-  if [ "$fetched" != "$version" ]; then
-    echo "Qt for Windows must match the host Qt $version; Debian's archive serves $fetched" >&2
-    return 1
-  fi
+  # Qt for Windows matches the host Qt, whose tools (moc, rcc) it builds with.
+  win64_fetch_source qt6-base "$version" "$work/qtbase"
   win64_wintab_shim "$work/wintab"
   win64_log "Qt $version: configuring (about 2 minutes)"
   cmake -S "$work/qtbase" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win64_toolchain" \
@@ -145,16 +144,33 @@ win64_qt() {
   echo "$prefix"
 }
 
-win64_crypto_options="mingw64 no-shared no-tests no-module no-engine no-dso --cross-compile-prefix=x86_64-w64-mingw32-"
+# Only libcrypto, and in it only what Corvane uses: Ed25519 signatures,
+# SHA-256 and PEM keys. The rest of OpenSSL would double the first build.
+win64_crypto_options="mingw64 no-shared no-tests no-module no-engine no-dso no-legacy no-async
+  no-sock no-dgram no-ssl no-tls no-dtls no-srtp no-srp no-psk no-ocsp no-ct no-cms no-ts no-cmp
+  no-rfc3779 no-ui-console no-comp no-dh no-dsa no-ec2m no-sm2 no-sm3 no-sm4 no-gost no-aria
+  no-bf no-camellia no-cast no-des no-idea no-rc2 no-rc4 no-seed no-chacha no-poly1305 no-ocb
+  no-siv no-cmac no-blake2 no-md4 no-mdc2 no-rmd160 no-whirlpool no-siphash no-scrypt
+  --cross-compile-prefix=x86_64-w64-mingw32-"
 
-# The newest finished libcrypto built with today's options (its version is
-# whatever Debian's archive served when it was built).
+# The version of OpenSSL's source the archive serves now, once apt knows of
+# source packages (nothing before): security updates then rebuild the cache.
+win64_libcrypto_version() {
+  { apt-cache showsrc openssl 2>/dev/null || true; } | awk '/^Version:/ { print $2 }' | sort -rV | head -n 1
+}
+
+# The cache folder of libcrypto for that version and today's options, complete
+# or not; nothing while the version is unknown.
+win64_libcrypto_prefix() {
+  local version
+  version=$(win64_libcrypto_version)
+  if [ -n "$version" ]; then echo "$win64_cache/openssl-$version-$(win64_key "$win64_crypto_options")"; fi
+}
+
 win64_cached_libcrypto() {
-  local found=() candidate
-  mapfile -t found < <({ compgen -G "$win64_cache/openssl-*-$(win64_key "$win64_crypto_options")" || true; } | sort -rV)
-  for candidate in "${found[@]}"; do
-    if [ -f "$candidate/.complete" ]; then echo "$candidate"; return; fi
-  done
+  local prefix
+  prefix=$(win64_libcrypto_prefix)
+  if [ -n "$prefix" ] && [ -f "$prefix/.complete" ]; then echo "$prefix"; fi
 }
 
 win64_libcrypto() {
@@ -162,18 +178,23 @@ win64_libcrypto() {
   local cached
   cached=$(win64_cached_libcrypto)
   if [ -n "$cached" ]; then echo "$cached"; return; fi
-  local version work=$win64_cache/build-openssl
   win64_enable_sources
-  win64_log "libcrypto: fetching Debian's source"
+  cached=$(win64_cached_libcrypto)
+  if [ -n "$cached" ]; then echo "$cached"; return; fi
+  local version prefix work=$win64_cache/build-openssl
+  version=$(win64_libcrypto_version)
+  prefix=$(win64_libcrypto_prefix)
+  win64_log "libcrypto $version: fetching Debian's source"
   rm -rf "$work"; mkdir -p "$work"
-  version=$(win64_fetch_source openssl "$work/openssl")
-  local prefix
-  prefix=$win64_cache/openssl-$version-$(win64_key "$win64_crypto_options")
+  win64_fetch_source openssl "$version" "$work/openssl"
   win64_log "libcrypto $version: building (a few minutes)"
   # shellcheck disable=SC2086 # the options are words
   (cd "$work/openssl" && ./Configure $win64_crypto_options --prefix="$prefix" --libdir=lib >"$work/configure.log" 2>&1 &&
-     make -j "$(corvane_jobs)" build_libs >"$work/build.log" 2>&1 &&
-     make install_dev >/dev/null 2>&1) || { tail -40 "$work"/*.log >&2; return 1; }
+     make -j "$(corvane_jobs)" build_generated >"$work/build.log" 2>&1 &&
+     make -j "$(corvane_jobs)" libcrypto.a >>"$work/build.log" 2>&1) || { tail -40 "$work"/*.log >&2; return 1; }
+  mkdir -p "$prefix/lib" "$prefix/include"
+  cp "$work/openssl/libcrypto.a" "$prefix/lib/"
+  cp -r "$work/openssl/include/openssl" "$prefix/include/"
   touch "$prefix/.complete"
   rm -rf "$work"
   win64_log "libcrypto $version: installed in $prefix"

@@ -19,7 +19,7 @@ win64_configure() {
   cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win64_toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DOPENSSL_USE_STATIC_LIBS=ON -DOPENSSL_INCLUDE_DIR="$crypto/include" \
-    -DLIB_EAY="$crypto/lib/libcrypto.a" -DSSL_EAY="$crypto/lib/libssl.a" -DCORVANE_BENCHMARKS=OFF \
+    -DLIB_EAY="$crypto/lib/libcrypto.a" -DCORVANE_BENCHMARKS=OFF \
     -DCORVANE_RELEASE_NOTES_TOOL="$(win64_release_notes_tool)" "$@" >/dev/null
 }
 

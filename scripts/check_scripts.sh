@@ -18,11 +18,11 @@ fail() { echo "dependency lookup: $*" >&2; failures=$((failures + 1)); }
 # against the cache folder $2. Anything it would build stops at the first
 # build step with status 42, so "42" means "the lookup found nothing and went
 # on to build", which is right for every state but a finished build.
-# The source version libcrypto is keyed by is what apt lists, which a first
+# The source versions libcrypto is keyed by are what apt lists, which a first
 # run knows only after its lookup: the checks use a fixed one.
 lookup() {
   CORVANE_CACHE=$2 bash -c 'set -euo pipefail; source scripts/lib.sh; source scripts/win64/deps.sh
-    win64_libcrypto_version() { echo 3.0.0-1; }
+    win64_libcrypto_versions() { echo 3.0.0-1; }
     install_missing() { :; }
     win64_enable_sources() { exit 42; }
     "$1"' lookup "$1"
@@ -32,10 +32,10 @@ lookup() {
 fake_build() {
   local prefix
   prefix=$(CORVANE_CACHE=$2 bash -c 'set -euo pipefail; source scripts/lib.sh; source scripts/win64/deps.sh
-    win64_libcrypto_version() { echo 3.0.0-1; }
+    win64_libcrypto_versions() { echo 3.0.0-1; }
     case $1 in
       win64_qt) win64_qt_prefix ;;
-      win64_libcrypto) win64_libcrypto_prefix ;;
+      win64_libcrypto) win64_libcrypto_prefix 3.0.0-1 ;;
     esac' fake_build "$1")
   mkdir -p "$prefix"
   if [ "$3" = finished ]; then touch "$prefix/.complete"; fi

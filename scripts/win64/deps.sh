@@ -114,9 +114,18 @@ win64_cached_qt() {
   if [ -f "$prefix/.complete" ]; then echo "$prefix"; fi
 }
 
+win64_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+                libwine-dev dpkg-dev perl ninja-build cmake make)
+
+# What the builds below take from apt, for a caller that runs them beside
+# other steps that use apt too: apt serves one caller at a time.
+win64_prepare() {
+  install_missing "${win64_packages[@]}"
+  win64_enable_sources
+}
+
 win64_qt() {
-  install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
-    libwine-dev dpkg-dev perl ninja-build cmake
+  install_missing "${win64_packages[@]}"
   local cached
   cached=$(win64_cached_qt)
   if [ -n "$cached" ]; then echo "$cached"; return; fi
@@ -153,40 +162,41 @@ win64_crypto_options="mingw64 no-shared no-tests no-module no-engine no-dso no-l
   no-siv no-cmac no-blake2 no-md4 no-mdc2 no-rmd160 no-whirlpool no-siphash no-scrypt
   --cross-compile-prefix=x86_64-w64-mingw32-"
 
-# The version of OpenSSL's source the archive serves now, once apt knows of
-# source packages (nothing before): security updates then rebuild the cache.
-win64_libcrypto_version() {
-  { apt-cache showsrc openssl 2>/dev/null || true; } | awk '/^Version:/ { print $2 }' | sort -rV | head -n 1
+# The versions of OpenSSL's source apt lists, newest first (none before apt
+# knows of source packages). A mirror may list a version before it serves it.
+win64_libcrypto_versions() {
+  { apt-cache showsrc openssl 2>/dev/null || true; } | awk '/^Version:/ { print $2 }' | sort -rV
 }
 
-# The cache folder of libcrypto for that version and today's options, complete
-# or not; nothing while the version is unknown.
-win64_libcrypto_prefix() {
-  local version
-  version=$(win64_libcrypto_version)
-  if [ -n "$version" ]; then echo "$win64_cache/openssl-$version-$(win64_key "$win64_crypto_options")"; fi
-}
+# The cache folder of libcrypto of source version $1 built with today's options.
+win64_libcrypto_prefix() { echo "$win64_cache/openssl-$1-$(win64_key "$win64_crypto_options")"; }
 
+# The finished build of the newest version apt still lists: a build of a
+# version the archive has dropped (a superseded security release) is not reused.
 win64_cached_libcrypto() {
-  local prefix
-  prefix=$(win64_libcrypto_prefix)
-  if [ -n "$prefix" ] && [ -f "$prefix/.complete" ]; then echo "$prefix"; fi
+  local version
+  for version in $(win64_libcrypto_versions); do
+    if [ -f "$(win64_libcrypto_prefix "$version")/.complete" ]; then win64_libcrypto_prefix "$version"; return; fi
+  done
 }
 
 win64_libcrypto() {
-  install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl make
+  install_missing "${win64_packages[@]}"
   local cached
   cached=$(win64_cached_libcrypto)
   if [ -n "$cached" ]; then echo "$cached"; return; fi
   win64_enable_sources
   cached=$(win64_cached_libcrypto)
   if [ -n "$cached" ]; then echo "$cached"; return; fi
-  local version prefix work=$win64_cache/build-openssl
-  version=$(win64_libcrypto_version)
-  prefix=$(win64_libcrypto_prefix)
-  win64_log "libcrypto $version: fetching Debian's source"
+  local version="" candidate work=$win64_cache/build-openssl
   rm -rf "$work"; mkdir -p "$work"
-  win64_fetch_source openssl "$version" "$work/openssl"
+  for candidate in $(win64_libcrypto_versions); do
+    win64_log "libcrypto $candidate: fetching Debian's source"
+    if win64_fetch_source openssl "$candidate" "$work/openssl" 2>/dev/null; then version=$candidate; break; fi
+  done
+  if [ -z "$version" ]; then echo "Debian's archive serves no source of openssl it lists" >&2; return 1; fi
+  local prefix
+  prefix=$(win64_libcrypto_prefix "$version")
   win64_log "libcrypto $version: building (a few minutes)"
   # shellcheck disable=SC2086 # the options are words
   (cd "$work/openssl" && ./Configure $win64_crypto_options --prefix="$prefix" --libdir=lib >"$work/configure.log" 2>&1 &&

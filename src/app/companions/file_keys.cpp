@@ -15,6 +15,10 @@ void WriteKey(IniSettings& store, const std::string& section, const char* key, I
     store.WriteInteger(section, key, value);
 }
 
+void WriteKey(IniSettings& store, const std::string& section, const char* key, IntegerKind, int16_t value) {
+    store.WriteInteger(section, key, value);
+}
+
 void WriteKey(IniSettings& store, const std::string& section, const char* key, BoolKind, bool value) {
     store.WriteBool(section, key, value);
 }
@@ -31,6 +35,32 @@ void WriteKey(IniSettings& store, const std::string& section, const char* key, C
               const std::vector<std::string>& items) {
     store.WriteStringList(section, key, items);
 }
+
+void WriteKey(IniSettings& store, const std::string& section, const char* key, CountedKind,
+              const std::vector<int32_t>& items) {
+    store.WriteIntegerList(section, key, items);
+}
+
+void WriteKey(IniSettings& store, const std::string& section, const char* key, ColourKind, uint32_t value) {
+    store.WriteColour(section, key, value);
+}
+
+void WriteKey(IniSettings& store, const std::string& section, const char* key, DateTimeKind, Utils::DateTime value) {
+    store.WriteDateTime(section, key, value);
+}
+
+void WriteKey(IniSettings& store, const std::string& section, const char* key, WindowKind,
+              const window_parms_struct& window) {
+    store.WriteWindowPlacement(section, key, window.top, window.left, window.height, window.width, window.state,
+                               window.visible);
+}
+
+void WriteKey(IniSettings& store, const std::string& section, const char* key, GraphicsFilesKind,
+              const std::vector<GraphicsFileAttributes>& files) {
+    store.WriteGraphicsFiles(section, key, files);
+}
+
+std::string NumberedKey(const char* key, std::size_t index) { return std::string(key) + "_" + std::to_string(index); }
 
 std::string CodePageBufferText(const char* buffer, std::size_t capacity) {
     const char* end = std::find(buffer, buffer + capacity, '\0');

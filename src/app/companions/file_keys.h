@@ -17,8 +17,14 @@
 // from a folder), Own for one that stays at the format's default; the
 // expansion that copies reads them through key_sources.inc.
 //
-// Lists of items with sub-keys, window placements and keys a row cannot say
-// (a count worked out on writing) are written beside the table by hand.
+// A count worked out on writing, which sits among the rows, is a line of its
+// own in the table:
+//
+//   PROGRAM_COUNT_KEY(section, key, list member)
+//
+// Keys a row cannot say (lists of items with sub-keys of a program's own,
+// sections rebuilt whole) are written beside the table by hand, after the
+// rows of their section.
 
 #include <array>
 #include <cstddef>
@@ -27,6 +33,8 @@
 #include <vector>
 
 #include "app/ini_settings.h"
+#include "app/window_parms.h"
+#include "utils/date_time.h"
 
 namespace App::Keys {
 
@@ -42,6 +50,19 @@ struct RealKind {       // fixed decimals
 struct NumberedKind {
     int decimals;
 };
+
+// A Windows colour value, red in the low byte, as "0x" and eight hexadecimal digits.
+struct ColourKind {};
+struct DateTimeKind {};
+// key + "_Top", "_Left", "_Height", "_Width", "_State", "_Visible".
+struct WindowKind {};
+// key + "_Count", then key + "_" + index + "_Filename", "_Plot", "_Colour" and
+// "_Purpose" for each file; the numbered keys of an older, longer list stay.
+struct GraphicsFilesKind {};
+// key + "_" + index for each item of a fixed array, without a count, each
+// written in place: an existing file keeps these keys where they stand. A
+// character is written as code-page text of its own.
+struct NumberedInPlaceKind {};
 
 // An integer written as the nearest of two bounds when outside them.
 struct BoundedKind {
@@ -59,24 +80,46 @@ inline constexpr IntegerKind Integer;
 inline constexpr BoolKind Bool;
 constexpr RealKind Real(int decimals) { return {decimals}; }
 inline constexpr NumberedKind Numbered{0};
+inline constexpr NumberedInPlaceKind NumberedInPlace;
 constexpr NumberedKind NumberedFloat(int decimals) { return {decimals}; }
 inline constexpr CodePageListKind CodePageList;
 constexpr BoundedKind Bounded(int32_t lowest, int32_t highest) { return {lowest, highest}; }
 inline constexpr CountedKind Counted;
+inline constexpr ColourKind Colour;
+inline constexpr DateTimeKind DateTime;
+inline constexpr WindowKind Window;
+inline constexpr GraphicsFilesKind GraphicsFiles;
 
 void WriteKey(IniSettings& store, const std::string& section, const char* key, TextKind, const std::string& value);
 void WriteKey(IniSettings& store, const std::string& section, const char* key, IntegerKind, int32_t value);
+void WriteKey(IniSettings& store, const std::string& section, const char* key, IntegerKind, int16_t value);
 void WriteKey(IniSettings& store, const std::string& section, const char* key, BoolKind, bool value);
 void WriteKey(IniSettings& store, const std::string& section, const char* key, RealKind kind, double value);
 void WriteKey(IniSettings& store, const std::string& section, const char* key, BoundedKind kind, int32_t value);
 void WriteKey(IniSettings& store, const std::string& section, const char* key, CountedKind,
               const std::vector<std::string>& items);
+void WriteKey(IniSettings& store, const std::string& section, const char* key, CountedKind,
+              const std::vector<int32_t>& items);
+void WriteKey(IniSettings& store, const std::string& section, const char* key, ColourKind, uint32_t value);
+void WriteKey(IniSettings& store, const std::string& section, const char* key, DateTimeKind, Utils::DateTime value);
+void WriteKey(IniSettings& store, const std::string& section, const char* key, WindowKind,
+              const window_parms_struct& window);
+void WriteKey(IniSettings& store, const std::string& section, const char* key, GraphicsFilesKind,
+              const std::vector<GraphicsFileAttributes>& files);
+
+// The value of a COUNT_KEY line.
+template <class List>
+int32_t CountOf(const List& list) {
+    return static_cast<int32_t>(list.size());
+}
 
 // A value of another type than its kind's is a mistake in the table.
 template <class Value>
 void WriteKey(IniSettings&, const std::string&, const char*, IntegerKind, const Value&) = delete;
 template <class Value>
 void WriteKey(IniSettings&, const std::string&, const char*, BoolKind, const Value&) = delete;
+template <class Value>
+void WriteKey(IniSettings&, const std::string&, const char*, ColourKind, const Value&) = delete;
 
 // The text up to the zero byte; a buffer filled to the end without one is
 // taken whole rather than read past.
@@ -108,6 +151,28 @@ void WriteKey(IniSettings& store, const std::string& section, const char* key, N
     store.WriteDoubleArray(section, key, items.data(), kind.decimals, static_cast<int>(N));
 }
 
+// The numbered key of one item.
+std::string NumberedKey(const char* key, std::size_t index);
+
+template <std::size_t N>
+void WriteKey(IniSettings& store, const std::string& section, const char* key, NumberedInPlaceKind,
+              const std::array<int32_t, N>& items) {
+    for (std::size_t i = 0; i < N; ++i) store.WriteInteger(section, NumberedKey(key, i), items[i]);
+}
+
+template <std::size_t N>
+void WriteKey(IniSettings& store, const std::string& section, const char* key, NumberedInPlaceKind,
+              const std::array<bool, N>& items) {
+    for (std::size_t i = 0; i < N; ++i) store.WriteBool(section, NumberedKey(key, i), items[i]);
+}
+
+template <std::size_t N>
+void WriteKey(IniSettings& store, const std::string& section, const char* key, NumberedInPlaceKind,
+              const std::array<char, N>& characters) {
+    for (std::size_t i = 0; i < N; ++i)
+        store.WriteString(section, NumberedKey(key, i), std::array<char, 1>{characters[i]}, false);
+}
+
 // Where a row's value comes from in generation.
 struct NotCopied {};
 
@@ -124,6 +189,8 @@ template <std::size_t N>
 using Flags = std::array<bool, N>;
 template <std::size_t N>
 using Reals = std::array<double, N>;
+template <std::size_t N>
+using Characters = std::array<char, N>;
 
 }  // namespace App::Keys
 

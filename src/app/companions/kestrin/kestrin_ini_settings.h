@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ini_settings.h"
+#include "app/companions/file_keys.h"
 #include "app/companions/kestrin/kestrin_record.h"
+#include "app/ini_settings.h"
 
 namespace App {
 
@@ -50,3 +51,61 @@ public:
 };
 
 }  // namespace App
+
+// The kinds of Kestrin's composite keys in its key table (file_keys.h), each
+// written through the store above.
+namespace App::Keys {
+
+struct FileListKind {};       // WriteFileList
+struct ColourKeysKind {};     // WriteColourKeys
+struct ColourListKind {};     // WriteColourArray
+struct CompareSeriesKind {};  // WriteCompareSeries
+struct MapWindowKind {};      // WriteMapWindow
+
+inline constexpr FileListKind FileList;
+inline constexpr ColourKeysKind ColourKeys;
+inline constexpr ColourListKind ColourList;
+inline constexpr CompareSeriesKind CompareSeries;
+inline constexpr MapWindowKind MapWindow;
+
+using KestrinStore = KestrinProjectFileIniSettings;
+
+inline void WriteKey(KestrinStore& store, const std::string& section, const char* key, FileListKind,
+                     const std::vector<file_data_struct>& files) {
+    store.WriteFileList(section, key, files);
+}
+
+inline void WriteKey(KestrinStore& store, const std::string& section, const char* key, ColourKeysKind,
+                     const colour_key_table& keys) {
+    store.WriteColourKeys(section, key, keys);
+}
+
+inline void WriteKey(KestrinStore& store, const std::string& section, const char* key, ColourListKind,
+                     std::span<const kestrin_colour> colours) {
+    store.WriteColourArray(section, key, colours);
+}
+
+inline void WriteKey(KestrinStore& store, const std::string& section, const char* key, CompareSeriesKind,
+                     std::span<const compare_series_struct> series) {
+    store.WriteCompareSeries(section, key, series);
+}
+
+inline void WriteKey(KestrinStore& store, const std::string& section, const char* key, MapWindowKind,
+                     const map_window_struct& window) {
+    store.WriteMapWindow(section, key, window);
+}
+
+// Kestrin's fixed arrays are counted lists.
+template <std::size_t N>
+void WriteKey(KestrinStore& store, const std::string& section, const char* key, CountedKind,
+              const std::array<int32_t, N>& values) {
+    store.WriteIntegerArrayList(section, key, values);
+}
+
+template <std::size_t N>
+void WriteKey(KestrinStore& store, const std::string& section, const char* key, CountedKind,
+              const std::array<bool, N>& flags) {
+    store.WriteFlagList(section, key, flags);
+}
+
+}  // namespace App::Keys

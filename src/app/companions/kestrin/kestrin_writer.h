@@ -1,6 +1,7 @@
 #pragma once
 // KestrinProjectFile writes a Kestrin project file: twelve sections in the
-// order Kestrin expects, every key of proj_parms_struct with its own text form.
+// order Kestrin expects (kestrin_keys.def), every key of proj_parms_struct
+// with its own text form.
 // An existing file is updated in place, so keys Kestrin added that Corvane does
 // not know survive; only the QC section is rebuilt from scratch. It leaves the
 // file's location, the overwrite question and the backup copy to generation.

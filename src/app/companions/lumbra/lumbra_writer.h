@@ -17,17 +17,16 @@ namespace App {
 
 class LumbraProjectManager {
 public:
-    static constexpr double FileVersion = 4.52;
-
     // A fresh record at its defaults for the given screen, with the project's
-    // Lumbra folders and Lumbra's matching modes, written as FileVersion.
+    // Lumbra folders.
     static WriteResult WriteProjectFile(const std::string& path, const ProjectParms& project,
                                         const Platform::ScreenMetrics& screen);
 
-    // Writes the record's eleven sections. A record without first-break
-    // formats gets the default format. NotWritten, with nothing written, when
-    // the store cannot be opened or saved.
-    static WriteResult Write(const std::string& path, double version, const lumbra_parms_struct& parms);
+    // Writes the record's eleven sections in Lumbra's own key order
+    // (lumbra_keys.def), the first-break formats last. A record without
+    // first-break formats gets the default format. NotWritten, with nothing
+    // written, when the store cannot be opened or saved.
+    static WriteResult Write(const std::string& path, const lumbra_parms_struct& parms);
 };
 
 // Generation's entry: the project's Lumbra file for the primary screen, at

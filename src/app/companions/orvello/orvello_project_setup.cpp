@@ -25,9 +25,10 @@ struct OrvelloFolders {
     std::string PlotFile(int32_t id) const { return database + "\\default." + PlotFileExtension(id); }
 };
 
+}  // namespace
+
 void NameProjectFiles(orvello_parm_struct& parm) {
-    const std::string& pf = parm.Projectfolder;
-    const OrvelloFolders folders(pf);
+    const OrvelloFolders folders(parm.Projectfolder);
 
     parm.QcIntegrityTxtFile = folders.reports + "\\" + ConfigFileBaseName(ofIntegrity) + ".txt";
     parm.Qcconfigfile = folders.configs + "\\offsets.01.config";
@@ -37,8 +38,6 @@ void NameProjectFiles(orvello_parm_struct& parm) {
     parm.SdpCsvfile = folders.OutputCsv(ofStreamerDepth);
     parm.Rxanalysiscsvfile = folders.OutputCsv(ofRxInterval);
     parm.QcFeatherCsvfile = folders.OutputCsv(ofFeather);
-    parm.P190Compfile1 = pf;
-    parm.P190Compfile2 = pf;
     parm.Compconfigfile = folders.configs + "\\compare.01.config";
     parm.Compcsvfile = folders.OutputCsv(ofCompare);
     parm.Offsetplotfile = folders.PlotFile(ofOffsets);
@@ -49,24 +48,8 @@ void NameProjectFiles(orvello_parm_struct& parm) {
     parm.Nodecritfile = folders.CriteriaFile(ofNodes);
     parm.Comparecritfile = folders.CriteriaFile(ofCompare);
     parm.Streamerdepthcritfile = folders.CriteriaFile(ofStreamerDepth);
-    parm.P190Replayfile1 = pf;
-    parm.P190Replayfile2 = pf;
-    parm.P190Shapefile = pf;
-    parm.P190Extractfile = pf;
-    parm.Convertdir = pf;
     parm.Extractconfigfile = folders.configs + "\\extract.01.config";
-    parm.Extractoutputfile = "$_extracted";
     parm.NodeConfigFile = folders.configs + "\\postplot.01.config";
-}
-
-}  // namespace
-
-void SetupNewProject(const orvello_main_parm_struct& main, orvello_parm_struct& parm) {
-    parm = orvello_parm_struct{};
-    parm.Projectfolder = main.project_folder;
-    parm.seq_parms = main.seq_parms;
-    parm.NumShotsForNodeSearch = main.num_shots_for_node_search;
-    NameProjectFiles(parm);
 }
 
 }  // namespace App

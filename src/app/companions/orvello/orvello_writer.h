@@ -1,5 +1,6 @@
 #pragma once
-// Writes an Orvello project record to an Orvello project file.
+// Writes an Orvello project record to an Orvello project file, in Orvello's own
+// key order (orvello_keys.def).
 //
 // An existing file is first copied to path + ".bak" (replacing an earlier
 // copy), then updated in place: every key of the record gets its value, the

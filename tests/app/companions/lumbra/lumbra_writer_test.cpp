@@ -134,7 +134,7 @@ TEST_F(LumbraWriter, RecordWithoutFormatsGetsTheDefaultFormat) {
     App::SetDefaults(parms, FullHd);
     parms.Fb_Formats.clear();
 
-    LumbraProjectManager::Write(ProjectFile, LumbraProjectManager::FileVersion, parms);
+    LumbraProjectManager::Write(ProjectFile, parms);
 
     App::IniSettings store(ProjectFile);
     EXPECT_EQ(6, store.ReadInteger("FBFORMATS", "0_Fileformat", 0));
@@ -153,7 +153,7 @@ TEST_F(LumbraWriter, FormatTextsKeepTheirBlanksAndCodePageLetters) {
     parms.Fb_Formats[1].UseRlineNum = true;
     parms.Fb_Formats[1].RlineNum = 1001.5;
 
-    LumbraProjectManager::Write(ProjectFile, LumbraProjectManager::FileVersion, parms);
+    LumbraProjectManager::Write(ProjectFile, parms);
 
     EXPECT_NE(std::string::npos, sandbox.ReadFile(ProjectFile).find("\r\n1_Format=<<M\xE4rz>>\r\n"));
     App::IniSettings store(ProjectFile);

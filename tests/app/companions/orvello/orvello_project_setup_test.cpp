@@ -18,10 +18,9 @@ struct DerivedName {
 };
 
 orvello_parm_struct SetUpFor(const std::string& projectFolder) {
-    App::orvello_main_parm_struct main;
-    main.project_folder = projectFolder;
     orvello_parm_struct parm;
-    App::SetupNewProject(main, parm);
+    parm.Projectfolder = projectFolder;
+    App::NameProjectFiles(parm);
     return parm;
 }
 
@@ -35,8 +34,6 @@ TEST(OrvelloProjectSetup, EveryFileIsNamedInsideTheProjectFolder) {
         {"SdpCsvfile", &orvello_parm_struct::SdpCsvfile, "D:\\Surveys\\A\\Output\\streamer_depth.csv"},
         {"Rxanalysiscsvfile", &orvello_parm_struct::Rxanalysiscsvfile, "D:\\Surveys\\A\\Output\\rx_interval.csv"},
         {"QcFeatherCsvfile", &orvello_parm_struct::QcFeatherCsvfile, "D:\\Surveys\\A\\Output\\feather.csv"},
-        {"P190Compfile1", &orvello_parm_struct::P190Compfile1, "D:\\Surveys\\A"},
-        {"P190Compfile2", &orvello_parm_struct::P190Compfile2, "D:\\Surveys\\A"},
         {"Compconfigfile", &orvello_parm_struct::Compconfigfile, "D:\\Surveys\\A\\Configs\\compare.01.config"},
         {"Compcsvfile", &orvello_parm_struct::Compcsvfile, "D:\\Surveys\\A\\Output\\compare.csv"},
         {"Offsetplotfile", &orvello_parm_struct::Offsetplotfile, "D:\\Surveys\\A\\Database\\default.opf"},
@@ -49,13 +46,7 @@ TEST(OrvelloProjectSetup, EveryFileIsNamedInsideTheProjectFolder) {
         {"Comparecritfile", &orvello_parm_struct::Comparecritfile, "D:\\Surveys\\A\\Database\\default.ccf"},
         {"Streamerdepthcritfile", &orvello_parm_struct::Streamerdepthcritfile,
          "D:\\Surveys\\A\\Database\\default.sdcf"},
-        {"P190Replayfile1", &orvello_parm_struct::P190Replayfile1, "D:\\Surveys\\A"},
-        {"P190Replayfile2", &orvello_parm_struct::P190Replayfile2, "D:\\Surveys\\A"},
-        {"P190Shapefile", &orvello_parm_struct::P190Shapefile, "D:\\Surveys\\A"},
-        {"P190Extractfile", &orvello_parm_struct::P190Extractfile, "D:\\Surveys\\A"},
-        {"Convertdir", &orvello_parm_struct::Convertdir, "D:\\Surveys\\A"},
         {"Extractconfigfile", &orvello_parm_struct::Extractconfigfile, "D:\\Surveys\\A\\Configs\\extract.01.config"},
-        {"Extractoutputfile", &orvello_parm_struct::Extractoutputfile, "$_extracted"},
         {"NodeConfigFile", &orvello_parm_struct::NodeConfigFile, "D:\\Surveys\\A\\Configs\\postplot.01.config"},
     };
     const orvello_parm_struct parm = SetUpFor("D:\\Surveys\\A");
@@ -72,36 +63,6 @@ TEST(OrvelloProjectSetup, AnEmptyProjectFolderGivesNamesFromTheRoot) {
     EXPECT_EQ(parm.Qccsvfile, "\\Output\\offsets.csv");
     EXPECT_EQ(parm.Offsetcritfile, "\\Database\\default.ocf");
     EXPECT_EQ(parm.QcIntegrityTxtFile, "\\Reports\\integrity.txt");
-    EXPECT_EQ(parm.P190Compfile1, "");
-    EXPECT_EQ(parm.Extractoutputfile, "$_extracted");
-}
-
-TEST(OrvelloProjectSetup, TheRecordStartsAfreshWithOnlyTheGivenValuesTaken) {
-    orvello_parm_struct parm;
-    parm.QCFeather = true;
-    parm.Qcsourcesequence = "3";
-    parm.Tidep190Folder = "C:\\Tides";
-    parm.ReplayGraphicsAttributes.push_back({"C:\\coast.shp", true, 1, 1});
-    parm.SplitRecentProjectFiles = {"C:\\a.spl", "C:\\b.spl"};
-    App::orvello_main_parm_struct main;
-    main.project_folder = "D:\\P";
-    main.seq_parms = {.Start = 7, .Length = 2, .FromRight = false, .Time = true, .StartDate = "2024-01-31"};
-    main.num_shots_for_node_search = 25;
-
-    App::SetupNewProject(main, parm);
-
-    EXPECT_EQ(parm.Projectfolder, "D:\\P");
-    EXPECT_EQ(parm.seq_parms.Start, 7);
-    EXPECT_EQ(parm.seq_parms.Length, 2);
-    EXPECT_FALSE(parm.seq_parms.FromRight);
-    EXPECT_TRUE(parm.seq_parms.Time);
-    EXPECT_EQ(parm.seq_parms.StartDate, "2024-01-31");
-    EXPECT_EQ(parm.NumShotsForNodeSearch, 25);
-    EXPECT_FALSE(parm.QCFeather);
-    EXPECT_EQ(parm.Qcsourcesequence, "1,2");
-    EXPECT_EQ(parm.Tidep190Folder, "");
-    EXPECT_TRUE(parm.ReplayGraphicsAttributes.empty());
-    EXPECT_TRUE(parm.SplitRecentProjectFiles.empty());
 }
 
 TEST(OrvelloFileNames, TablesKnowTheirIdsAndGiveEmptyTextForOthers) {

@@ -32,11 +32,16 @@ protected:
     App::orvello_parm_struct parm = NewProject();
 
     static App::orvello_parm_struct NewProject() {
-        App::orvello_main_parm_struct main;
-        main.project_folder = "D:\\Surveys\\A";
-        main.seq_parms = {.Start = 5, .Length = 4, .FromRight = false, .Time = false, .StartDate = ""};
         App::orvello_parm_struct parm;
-        App::SetupNewProject(main, parm);
+        parm.Projectfolder = "D:\\Surveys\\A";
+        for (std::string* folder : {&parm.P190Compfile1, &parm.P190Compfile2, &parm.P190Replayfile1,
+                                    &parm.P190Replayfile2, &parm.P190Shapefile, &parm.P190Extractfile,
+                                    &parm.Convertdir})
+            *folder = parm.Projectfolder;
+        parm.Seqstart = 5;
+        parm.Seqlen = 4;
+        parm.Seqfromright = false;
+        App::NameProjectFiles(parm);
         return parm;
     }
 };

@@ -237,6 +237,7 @@ ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& pro
                                            const std::string& folder) const {
     const Companion& companion = CompanionOf(type);
     ProgramPreview preview;
+    preview.type = type;
     preview.name = ProgramName(type);
     preview.path = (this->*companion.path)(project, folder);
     using Status = ProgramPreview::Status;
@@ -256,11 +257,18 @@ ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& pro
     return preview;
 }
 
+std::vector<ProgramPreview> ProjectManager::PreviewProgramFiles(const ProjectParms& project,
+                                                                const ProgramFolders& folders) const {
+    std::vector<ProgramPreview> previews;
+    for (const Companion* companion : InGenerationOrder(project, Programs::Ticked))
+        previews.push_back(PreviewFile(companion->type, project, folders.*companion->folder));
+    return previews;
+}
+
 GenerationPreview ProjectManager::PreviewProjectFiles(const ProjectParms& project,
                                                       const ProgramFolders& folders) const {
     GenerationPreview preview;
-    for (const Companion* companion : InGenerationOrder(project, Programs::Ticked))
-        preview.programs.push_back(PreviewFile(companion->type, project, folders.*companion->folder));
+    preview.programs = PreviewProgramFiles(project, folders);
     std::vector<std::string> planned;
     WalkFolderTree(project, [&](const std::string& path) {
         if (path.empty()) return false;

@@ -1,17 +1,35 @@
 #include "gui/qt/project_tree.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "gui/option_pages.h"
 
 namespace Gui {
+namespace {
+
+using Kind = App::ProgramState::Kind;
+
+// What needs the user shows in colour; the rest is muted beside the names.
+QBrush StateBrush(Kind kind, const QPalette& palette) {
+    switch (kind) {
+        case Kind::CannotBeWritten: return QColor(0xB0, 0x1C, 0x1C);
+        case Kind::ProgramNotFound: return QColor(0xA0, 0x5A, 0x00);
+        case Kind::Changes: return QColor(0x1A, 0x5F, 0xB4);
+        default: return palette.placeholderText();
+    }
+}
+
+// A count of changes as wide as any the tree is likely to show.
+constexpr std::size_t WideCount = 999;
+
+}  // namespace
 
 ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent), root_(new QTreeWidgetItem) {
-    setColumnCount(1);
+    setColumnCount(2);
     setHeaderHidden(true);
     setItemsExpandable(false);
     setRootIsDecorated(false);
-    setFixedWidth(DesignWidth);
     root_->setText(0, QString::fromStdString(PageCaption(ProjectPage)));
     addTopLevelItem(root_);
     for (int page = 1; page < OptionPageCount; ++page) {
@@ -20,8 +38,11 @@ ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent), root_(new QTree
         node->setCheckState(0, Qt::Unchecked);
     }
     expandAll();
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current) emit pageSelected(PageOf(current));
+    header()->setStretchLastSection(true);
+    header()->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+    setFixedWidth(std::max(DesignWidth, WidthForStates()));
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+        if (current && current != previous) emit pageSelected(PageOf(current));
     });
     connect(this, &QTreeWidget::itemChanged, this, &ProjectTree::NodeChanged);
 }
@@ -44,6 +65,7 @@ void ProjectTree::SetTicked(int page, bool ticked) {
     if (!node) return;
     settingTicks_ = true;
     node->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+    if (!ticked) ShowState(node, nullptr);
     settingTicks_ = false;
 }
 
@@ -52,9 +74,49 @@ bool ProjectTree::IsTicked(int page) const {
     return node && node->checkState(0) == Qt::Checked;
 }
 
-void ProjectTree::NodeChanged(QTreeWidgetItem* node) {
-    if (settingTicks_ || node == root_) return;
+void ProjectTree::NodeChanged(QTreeWidgetItem* node, int column) {
+    if (settingTicks_ || node == root_ || column != NameColumn) return;
     emit programTicked(PageOf(node), node->checkState(0) == Qt::Checked);
+}
+
+// The tick lives in the name column: a click on a state leaves the node's
+// name current, so that Space still ticks it.
+void ProjectTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (current.isValid() && current.column() != NameColumn) {
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(NameColumn), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    QTreeWidget::currentChanged(current, previous);
+}
+
+void ProjectTree::ShowProgramStates(const std::vector<App::ProgramState>& states) {
+    for (int page = 1; page < OptionPageCount; ++page) {
+        const auto state = std::find_if(states.begin(), states.end(),
+                                        [page](const App::ProgramState& shown) { return shown.type == page; });
+        ShowState(NodeOf(page), state == states.end() ? nullptr : &*state);
+    }
+}
+
+void ProjectTree::ShowState(QTreeWidgetItem* node, const App::ProgramState* state) {
+    const QString text = state ? QString::fromStdString(App::StateText(*state)) : QString();
+    const QString details = state ? QString::fromStdString(App::StateDetails(*state)) : QString();
+    node->setText(StateColumn, text);
+    node->setToolTip(StateColumn, details);
+    node->setForeground(StateColumn, state ? StateBrush(state->kind, palette()) : QBrush());
+}
+
+int ProjectTree::WidthForStates() const {
+    App::ProgramState sample;
+    sample.changes = WideCount;
+    int widest = 0;
+    for (const Kind kind :
+         {Kind::NewFile, Kind::UpToDate, Kind::Changes, Kind::CannotBeWritten, Kind::ProgramNotFound}) {
+        sample.kind = kind;
+        widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(App::StateText(sample))));
+    }
+    const int padding =
+        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + fontMetrics().averageCharWidth();
+    return sizeHintForColumn(NameColumn) + widest + padding + 2 * frameWidth();
 }
 
 }  // namespace Gui

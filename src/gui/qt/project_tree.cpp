@@ -30,6 +30,7 @@ ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent), root_(new QTree
     setHeaderHidden(true);
     setItemsExpandable(false);
     setRootIsDecorated(false);
+    setAllColumnsShowFocus(true);
     root_->setText(0, QString::fromStdString(PageCaption(ProjectPage)));
     addTopLevelItem(root_);
     for (int page = 1; page < OptionPageCount; ++page) {

@@ -16,8 +16,14 @@ namespace {
 using Testing::Outcome;
 
 const std::string TessalyFile = "C:\\Quillfen\\Tessaly\\Project\\North.knproj";
-const std::string DraymorFile = "C:\\Quillfen\\Draymor\\Project\\North.dryx";
 const std::string WenlowFile = "C:\\Quillfen\\Wenlow\\Project\\North.prj";
+const std::string DraymorMissing = "Draymor: program not found C:\\Quillfen\\Draymor\\Draymor.exe\n";
+
+// What status prints for the three programs ticked below.
+std::string Lines(const std::string& tessaly, const std::string& draymorLine, const std::string& wenlow) {
+    return "Tessaly: " + tessaly + " " + TessalyFile + "\n" + draymorLine + "Wenlow: " + wenlow + " " + WenlowFile +
+           "\n";
+}
 
 class Status : public Testing::CommandLineTest {
 protected:
@@ -42,10 +48,7 @@ TEST_F(Status, PrintsOneLinePerTickedProgramAndChangesNothing) {
 
     const Outcome text = Run({"status"});
     EXPECT_EQ(text.status, Cli::exitDone);
-    EXPECT_EQ(text.out, "Tessaly: 1 change " + TessalyFile +
-                            "\n"
-                            "Draymor: program not found C:\\Quillfen\\Draymor\\Draymor.exe\n"
-                            "Wenlow: 1 change " + WenlowFile + "\n");
+    EXPECT_EQ(text.out, Lines("1 change", DraymorMissing, "1 change"));
     EXPECT_EQ(text.err, "");
 
     const Outcome json = Run({"status", "--format=json"});
@@ -67,20 +70,17 @@ TEST_F(Status, PrintsOneLinePerTickedProgramAndChangesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(sandbox.Host("C:\\Temp"))) << "the scratch copies are gone";
 
     ASSERT_EQ(Run({"create", "--overwrite=yes"}).status, Cli::exitDone);
-    EXPECT_EQ(Run({"status"}).out, "Tessaly: up to date " + TessalyFile +
-                                       "\n"
-                                       "Draymor: program not found C:\\Quillfen\\Draymor\\Draymor.exe\n"
-                                       "Wenlow: up to date " + WenlowFile + "\n");
+    EXPECT_EQ(Run({"status"}).out, Lines("up to date", DraymorMissing, "up to date"));
 }
 
 TEST_F(Status, AFileThatCannotBeWrittenFailsWithTheReason) {
     App::Settings().SetProgramFolder(App::ptDraymor, "X:\\Draymor");
     const Outcome text = Run({"status"});
     EXPECT_EQ(text.status, Cli::exitNotDone);
-    EXPECT_EQ(text.out, "Tessaly: new file " + TessalyFile +
-                            "\n"
-                            "Draymor: cannot be written X:\\Draymor\\Project\\North.dryx: The drive X: does not exist.\n"
-                            "Wenlow: new file " + WenlowFile + "\n");
+    EXPECT_EQ(text.out,
+              Lines("new file",
+                    "Draymor: cannot be written X:\\Draymor\\Project\\North.dryx: The drive X: does not exist.\n",
+                    "new file"));
     const Outcome json = Run({"status", "--format", "json"});
     EXPECT_EQ(json.status, Cli::exitNotDone);
     EXPECT_NE(json.out.find("{\"program\":\"Draymor\",\"state\":\"cannot_be_written\",\"text\":\"cannot be written\","
@@ -99,10 +99,7 @@ TEST_F(Status, NamesNoProgramWhenNoneIsTickedAndLooksAtAnotherProjectWithoutOpen
 
     const Outcome north = Run({"status", "--project", "C:\\Corvane\\Project\\North.prj"});
     EXPECT_EQ(north.status, Cli::exitDone);
-    EXPECT_EQ(north.out, "Tessaly: new file " + TessalyFile +
-                             "\n"
-                             "Draymor: program not found C:\\Quillfen\\Draymor\\Draymor.exe\n"
-                             "Wenlow: new file " + WenlowFile + "\n");
+    EXPECT_EQ(north.out, Lines("new file", DraymorMissing, "new file"));
     EXPECT_EQ(App::Settings().CurrentProject(), "C:\\Corvane\\Project\\South.prj");
 }
 

@@ -1,6 +1,6 @@
 // The program states beside the project tree, as a person sees them change:
-// after a value changes, after Create Project Files, when a program is
-// unticked, and why a file cannot be written.
+// after a value changes, after Create Project Files and a restore, when a
+// program is unticked, and why a file cannot be written.
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -12,6 +12,22 @@ namespace {
 
 using Gui::ProjectTree;
 using Strings = std::vector<std::string>;
+
+// Answers as its script says, once the states in hand are shown: a question
+// during Create Project Files then comes after the refresh that the command
+// started with, as it may for a person who takes a moment to answer.
+class AnswersAfterTheStates : public Testing::ScriptedPresenter {
+public:
+    explicit AnswersAfterTheStates(const Gui::TMainForm& form) : form_(form) {}
+
+    int Present(App::MessageKind kind, const std::string& text, int buttons, const std::string& details) override {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form_.ProgramStates()->IsBusy(); }, 60000));
+        return ScriptedPresenter::Present(kind, text, buttons, details);
+    }
+
+private:
+    const Gui::TMainForm& form_;
+};
 
 class MainWindowStates : public Testing::MainWindowTest {
 protected:
@@ -57,6 +73,14 @@ TEST_F(MainWindowStates, EachTickedProgramShowsWhatCreateWouldDoToItsFile) {
     SelectPage(App::ptDraymor);
     TypeIntoCell(0, "D:\\Elsewhere");
     EXPECT_EQ(ShownStates(), (Strings{NotFound, NotFound, "", NotFound, "1 change", ""}));
+
+    AnswersAfterTheStates answers(*form);
+    for (int question = 0; question < 4; ++question) answers.Answer(App::idYes);  // overwrite each file
+    PressCreate();
+    EXPECT_EQ(ShownStates(), (Strings{NotFound, NotFound, "", NotFound, "up to date", ""}));
+    answers.Answer(App::idYes);  // put the copies back
+    form->RestoreProjectFilesAction()->trigger();
+    EXPECT_EQ(ShownStates()[App::ptDraymor - 1], "1 change") << "the file from before the last Create is back";
 
     SelectPage(App::ptTessaly);
     TurnOverTickOfSelectedNode();

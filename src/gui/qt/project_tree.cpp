@@ -10,7 +10,7 @@ namespace {
 
 using Kind = App::ProgramState::Kind;
 
-// What needs the user shows in colour; the rest is muted beside the names.
+// What needs the user's attention shows in colour; the rest is muted beside the names.
 QBrush StateBrush(Kind kind, const QPalette& palette) {
     switch (kind) {
         case Kind::CannotBeWritten: return QColor(0xB0, 0x1C, 0x1C);

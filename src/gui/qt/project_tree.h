@@ -16,6 +16,7 @@ namespace Gui {
 class ProjectTree : public QTreeWidget {
     Q_OBJECT
 public:
+    // The designed width; the tree grows past it to hold the states.
     static constexpr int DesignWidth = 145;
     static constexpr int NameColumn = 0;
     static constexpr int StateColumn = 1;

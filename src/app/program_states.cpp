@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/companions/companion_programs.h"
 #include "app/project_fields.h"
 #include "app/settings.h"
 #include "platform/file_system.h"
@@ -36,9 +37,9 @@ ProgramState StateOf(const ProgramPreview& preview, const std::string& executabl
 
 ProgramStateQuery TakeProgramStateQuery(const ProjectParms& project, const Settings& settings) {
     ProgramStateQuery query{project, settings.AllProgramFolders(), {}};
-    for (const ProjectPageFields& page : ProjectPages())
-        if (IsProjectProgram(page.page) && IsPageInUse(project, page.page))
-            query.executables[page.page] = settings.ProgramExePath(page.page);
+    for (const CompanionProgram* program : ProjectPrograms())
+        if (IsPageInUse(project, program->type))
+            query.executables[program->type] = settings.ProgramExePath(program->type);
     return query;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/qt/project_tree.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "gui/option_pages.h"
@@ -10,7 +11,7 @@ namespace {
 
 using Kind = App::ProgramState::Kind;
 
-// What needs the user's attention shows in colour; the rest is muted beside the names.
+// What needs the user's attention shows in colour; the rest is muted under the names.
 QBrush StateBrush(Kind kind, const QPalette& palette) {
     switch (kind) {
         case Kind::CannotBeWritten: return QColor(0xB0, 0x1C, 0x1C);
@@ -20,17 +21,32 @@ QBrush StateBrush(Kind kind, const QPalette& palette) {
     }
 }
 
-// A count of changes as wide as any the tree is likely to show.
-constexpr std::size_t WideCount = 999;
+// A state line starts under its program's tick instead of under its name:
+// in the tree's designed width, "program not found" then shows whole in the
+// usual fonts of either system.
+class StateLineDelegate : public QStyledItemDelegate {
+public:
+    explicit StateLineDelegate(ProjectTree& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem shown = option;
+        if (index.parent().parent().isValid()) shown.rect.setLeft(shown.rect.left() - tree_.indentation());
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+
+private:
+    const ProjectTree& tree_;
+};
 
 }  // namespace
 
 ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent), root_(new QTreeWidgetItem) {
-    setColumnCount(2);
+    setColumnCount(1);
     setHeaderHidden(true);
     setItemsExpandable(false);
     setRootIsDecorated(false);
-    setAllColumnsShowFocus(true);
+    setFixedWidth(DesignWidth);
+    setItemDelegate(new StateLineDelegate(*this));
     root_->setText(0, QString::fromStdString(PageCaption(ProjectPage)));
     addTopLevelItem(root_);
     for (int page = 1; page < OptionPageCount; ++page) {
@@ -39,11 +55,8 @@ ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent), root_(new QTree
         node->setCheckState(0, Qt::Unchecked);
     }
     expandAll();
-    header()->setStretchLastSection(true);
-    header()->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
-    setFixedWidth(std::max(DesignWidth, WidthForStates()));
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-        if (current && current != previous) emit pageSelected(PageOf(current));
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (current) emit pageSelected(PageOf(current));
     });
     connect(this, &QTreeWidget::itemChanged, this, &ProjectTree::NodeChanged);
 }
@@ -51,6 +64,11 @@ ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent), root_(new QTree
 QTreeWidgetItem* ProjectTree::NodeOf(int page) const {
     if (page == ProjectPage) return root_;
     return page > 0 && page < OptionPageCount ? root_->child(page - 1) : nullptr;
+}
+
+QTreeWidgetItem* ProjectTree::StateLineOf(int page) const {
+    const QTreeWidgetItem* node = page == ProjectPage ? nullptr : NodeOf(page);
+    return node ? node->child(0) : nullptr;
 }
 
 int ProjectTree::PageOf(QTreeWidgetItem* node) const {
@@ -66,8 +84,8 @@ void ProjectTree::SetTicked(int page, bool ticked) {
     if (!node) return;
     settingTicks_ = true;
     node->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
-    if (!ticked) ShowState(node, nullptr);
     settingTicks_ = false;
+    if (!ticked) ShowState(node, nullptr);
 }
 
 bool ProjectTree::IsTicked(int page) const {
@@ -75,20 +93,14 @@ bool ProjectTree::IsTicked(int page) const {
     return node && node->checkState(0) == Qt::Checked;
 }
 
-void ProjectTree::NodeChanged(QTreeWidgetItem* node, int column) {
-    if (settingTicks_ || node == root_ || column != NameColumn) return;
+void ProjectTree::NodeChanged(QTreeWidgetItem* node) {
+    if (settingTicks_ || node->parent() != root_) return;
     emit programTicked(PageOf(node), node->checkState(0) == Qt::Checked);
 }
 
-// The tick lives in the name column: a click on a state leaves the node's
-// name current, so that Space still ticks it.
-void ProjectTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (current.isValid() && current.column() != NameColumn) {
-        selectionModel()->setCurrentIndex(current.siblingAtColumn(NameColumn), QItemSelectionModel::NoUpdate);
-        return;
-    }
-    QTreeWidget::currentChanged(current, previous);
-}
+// Every node stays expanded and the tree draws no lines, so a program with
+// a state line has nothing to show there.
+void ProjectTree::drawBranches(QPainter*, const QRect&, const QModelIndex&) const {}
 
 void ProjectTree::ShowProgramStates(const std::vector<App::ProgramState>& states) {
     for (int page = 1; page < OptionPageCount; ++page) {
@@ -99,25 +111,20 @@ void ProjectTree::ShowProgramStates(const std::vector<App::ProgramState>& states
 }
 
 void ProjectTree::ShowState(QTreeWidgetItem* node, const App::ProgramState* state) {
-    const QString text = state ? QString::fromStdString(App::StateText(*state)) : QString();
-    const QString details = state ? QString::fromStdString(App::StateDetails(*state)) : QString();
-    node->setText(StateColumn, text);
-    node->setToolTip(StateColumn, details);
-    node->setForeground(StateColumn, state ? StateBrush(state->kind, palette()) : QBrush());
-}
-
-int ProjectTree::WidthForStates() const {
-    App::ProgramState sample;
-    sample.changes = WideCount;
-    int widest = 0;
-    for (const Kind kind :
-         {Kind::NewFile, Kind::UpToDate, Kind::Changes, Kind::CannotBeWritten, Kind::ProgramNotFound}) {
-        sample.kind = kind;
-        widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(App::StateText(sample))));
+    QTreeWidgetItem* line = node->child(0);
+    if (!state) {
+        delete line;
+        return;
     }
-    const int padding =
-        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + fontMetrics().averageCharWidth();
-    return sizeHintForColumn(NameColumn) + widest + padding + 2 * frameWidth();
+    if (!line) {
+        line = new QTreeWidgetItem(node);
+        line->setFlags(Qt::NoItemFlags);
+        node->setExpanded(true);
+    }
+    const QString text = QString::fromStdString(App::StateText(*state));
+    line->setText(0, text);
+    line->setToolTip(0, text + "\n" + QString::fromStdString(App::StateDetails(*state)));
+    line->setForeground(0, StateBrush(state->kind, palette()));
 }
 
 }  // namespace Gui

@@ -2,8 +2,8 @@
 // after a value changes, after Create Project Files and a restore, when a
 // program is unticked, and why a file cannot be written.
 
-#include <QFontMetrics>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "gui/program_states_refresh.h"
 #include "main_form_window.h"
@@ -43,13 +43,24 @@ protected:
 
     Strings StatesNow() const {
         Strings states;
-        for (int page = 1; page <= 6; ++page)
-            states.push_back(Tree().NodeOf(page)->text(ProjectTree::StateColumn).toStdString());
+        for (int page = 1; page <= 6; ++page) {
+            const QTreeWidgetItem* line = Tree().StateLineOf(page);
+            states.push_back(line ? line->text(0).toStdString() : "");
+        }
         return states;
     }
 
+    // As the pointer resting on the state line shows it.
     std::string Tooltip(int page) const {
-        return Tree().NodeOf(page)->toolTip(ProjectTree::StateColumn).toStdString();
+        const QTreeWidgetItem* line = Tree().StateLineOf(page);
+        if (!line) return "";
+        const QPoint point = Tree().visualItemRect(line).center();
+        QHelpEvent help(QEvent::ToolTip, point, Tree().viewport()->mapToGlobal(point));
+        QApplication::sendEvent(Tree().viewport(), &help);
+        const std::string shown = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+        return shown;
     }
 
     void PressCreate() const { QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton); }
@@ -63,8 +74,8 @@ TEST_F(MainWindowStates, EachTickedProgramShowsWhatCreateWouldDoToItsFile) {
     Install(App::ptDraymor);
     Open();
     EXPECT_EQ(ShownStates(), (Strings{NotFound, NotFound, "", NotFound, "new file", ""}));
-    EXPECT_EQ(Tooltip(App::ptDraymor), "C:\\Quillfen\\Draymor\\Project\\default.dryx");
-    EXPECT_EQ(Tooltip(App::ptTessaly), "C:\\Quillfen\\Tessaly\\Tessaly.exe");
+    EXPECT_EQ(Tooltip(App::ptDraymor), "new file\nC:\\Quillfen\\Draymor\\Project\\default.dryx");
+    EXPECT_EQ(Tooltip(App::ptTessaly), "program not found\nC:\\Quillfen\\Tessaly\\Tessaly.exe");
 
     TypeIntoCell(2, "D:\\North");
     PressCreate();
@@ -92,16 +103,34 @@ TEST_F(MainWindowStates, AFileThatCannotBeWrittenShowsWhyAsTheTooltip) {
     App::Settings().SetProgramFolder(App::ptDraymor, "X:\\Draymor");
     Open();
     EXPECT_EQ(ShownStates()[App::ptDraymor - 1], "cannot be written");
-    EXPECT_EQ(Tooltip(App::ptDraymor), "X:\\Draymor\\Project\\default.dryx\nThe drive X: does not exist.");
+    EXPECT_EQ(Tooltip(App::ptDraymor),
+              "cannot be written\nX:\\Draymor\\Project\\default.dryx\nThe drive X: does not exist.");
 }
 
-TEST_F(MainWindowStates, TheTreeHasRoomForEveryNameBesideItsWidestState) {
+// The states take no width from the pages: the tree keeps its designed
+// width, and a state that does not fit is cut short with its whole text in
+// the tooltip.
+TEST_F(MainWindowStates, TheStatesKeepTheTreeAtItsDesignedWidth) {
+    App::Settings().SetProgramFolder(App::ptDraymor, "X:\\Draymor");
     Open();
-    const QFontMetrics metrics = Tree().fontMetrics();
-    const int stateRoom = Tree().viewport()->width() - Tree().columnWidth(ProjectTree::NameColumn);
-    for (const char* state : {"program not found", "cannot be written", "999 changes"})
-        EXPECT_GE(stateRoom, metrics.horizontalAdvance(state)) << state;
-    EXPECT_GE(Tree().width(), ProjectTree::DesignWidth);
+    ASSERT_EQ(ShownStates(), (Strings{NotFound, NotFound, "", NotFound, "cannot be written", ""}));
+    EXPECT_EQ(Tree().width(), ProjectTree::DesignWidth);
+}
+
+// The lines under the names are no nodes of their own: the keys and the mouse
+// go from program to program.
+TEST_F(MainWindowStates, TheKeysAndTheMousePassTheStateLinesBy) {
+    Open();
+    ASSERT_EQ(ShownStates()[App::ptTessaly - 1], NotFound);
+    SelectPage(App::ptTessaly);
+    QTest::keyClick(&Tree(), Qt::Key_Down);
+    EXPECT_EQ(form->CurrentPage(), App::ptOrvello);
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {},
+                      Tree().visualItemRect(Tree().StateLineOf(App::ptTessaly)).center());
+    EXPECT_EQ(form->CurrentPage(), App::ptOrvello);
+    EXPECT_TRUE(Tree().IsTicked(App::ptTessaly));
+    QTest::keyClick(&Tree(), Qt::Key_Up);
+    EXPECT_EQ(form->CurrentPage(), App::ptTessaly);
 }
 
 }  // namespace

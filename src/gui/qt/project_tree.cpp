@@ -119,7 +119,6 @@ void ProjectTree::ShowState(QTreeWidgetItem* node, const App::ProgramState* stat
     if (!line) {
         line = new QTreeWidgetItem(node);
         line->setFlags(Qt::NoItemFlags);
-        node->setExpanded(true);
     }
     const QString text = QString::fromStdString(App::StateText(*state));
     line->setText(0, text);

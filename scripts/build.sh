@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-packages=(ccache cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev
+packages=(ccache cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
           qt6-base-dev libgl-dev libxcb1-dev xvfb xauth libssl-dev openssl python3 shellcheck)
 
 source scripts/lib.sh

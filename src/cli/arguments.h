@@ -11,12 +11,12 @@
 
 namespace Cli {
 
-enum class Command { Show, Set, Create, Restore, Launch, Version, Help };
+enum class Command { Show, Set, Create, Restore, Launch, Status, Version, Help };
 
 // How the questions of a command are answered.
 enum class AnswerMode { Ask, Yes, No };
 
-// How a preview is printed: lines for people, or one JSON document for scripts.
+// How a preview or the states are printed: lines for people, or one JSON document for scripts.
 enum class OutputFormat { Text, Json };
 
 struct Request {
@@ -24,7 +24,7 @@ struct Request {
     std::string projectFile;  // as given; empty for the current project
     AnswerMode overwrite = AnswerMode::Ask;  // create and restore
     bool dryRun = false;                      // create
-    OutputFormat format = OutputFormat::Text;  // create --dry-run
+    OutputFormat format = OutputFormat::Text;  // create --dry-run, status
     std::vector<Assignment> assignments;  // set
     int32_t programType = 0;              // launch; restore, where 0 is every program
 };

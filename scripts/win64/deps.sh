@@ -58,14 +58,6 @@ win64_qt_options=(
   # The icons are PNG (built in) and ICO; no JPEG or GIF is ever read. No
   # TUIO touch input over the network.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tuiotouch=OFF
-  # Widgets and document formats no window, dialog or test of Corvane's
-  # uses; leaving them out shortens the first build by minutes.
-  # (The date and calendar widgets stay: the print dialog is built on them.)
-  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-  -DFEATURE_splashscreen=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
-  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
-  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_movie=OFF -DFEATURE_gestures=OFF -DFEATURE_sessionmanager=OFF
   # TLS through Windows' own Schannel; libcrypto is linked by Corvane directly.
   -DFEATURE_openssl=OFF -DFEATURE_schannel=ON
   # Qt's own copies of its third-party libraries: Debian has none for mingw.

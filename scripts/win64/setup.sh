@@ -13,6 +13,11 @@ win64_configure() {
   local qt crypto
   qt=$(win64_qt)
   crypto=$(win64_libcrypto)
+  # CMake remembers where it found each Qt package: a folder configured
+  # against another Qt (built with other options) would go on linking that one.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qF "Qt6_DIR:PATH=$qt/" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   # libcrypto is named directly (LIB_EAY is the name CMake's OpenSSL module
   # gives it for mingw-w64): the cross toolchain would look for it under the
   # mingw-w64 root only.

@@ -58,6 +58,10 @@ win64_qt_options=(
   # The icons are PNG (built in) and ICO; no JPEG or GIF is ever read. No
   # TUIO touch input over the network.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tuiotouch=OFF
+  # No Direct2D platform plugin: Corvane runs on the windows one. The plugin
+  # compiles the windows plugin's sources a second time (a twentieth of the
+  # build); this feature gates only the plugin, not Direct2D in the font code.
+  -DFEATURE_direct2d1_1=OFF
   # TLS through Windows' own Schannel; libcrypto is linked by Corvane directly.
   -DFEATURE_openssl=OFF -DFEATURE_schannel=ON
   # Qt's own copies of its third-party libraries: Debian has none for mingw.

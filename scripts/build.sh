@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-packages=(ccache cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev
+packages=(ccache cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
           qt6-base-dev libgl-dev libxcb1-dev xvfb xauth libssl-dev openssl python3 shellcheck)
 
 source scripts/lib.sh
@@ -20,6 +20,38 @@ export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACH
 build_program() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF >/dev/null
   cmake --build build -j "$(corvane_jobs)"
+}
+
+# Qt and libcrypto for Windows, when the cache lacks them, build behind the
+# Linux steps at a lower priority: they take what those steps leave of the
+# cores (tests, the desktop under X, packaging), and the Windows leg waits
+# for them. A finished cache starts nothing.
+windows_dependencies=""
+windows_dependencies_log=build/windows-dependencies.log
+start_windows_dependencies() {
+  source scripts/win64/deps.sh
+  if [ -n "$(win64_cached_qt)" ] && [ -n "$(win64_cached_libcrypto)" ]; then return; fi
+  win64_prepare
+  mkdir -p build
+  echo "== Qt and libcrypto for Windows: building behind the Linux steps (progress in $windows_dependencies_log)" >&2
+  # A job of its own process group (set -m) to be ended whole, in this session:
+  # the scheduler shares the cores between sessions first, so a session of
+  # its own would take half of them whatever its priority.
+  set -m
+  nice -n 10 bash -c 'set -euo pipefail; source scripts/lib.sh; source scripts/win64/deps.sh
+    win64_qt >/dev/null; win64_libcrypto >/dev/null' >"$windows_dependencies_log" 2>&1 &
+  windows_dependencies=$!
+  set +m
+  trap 'if [ -n "$windows_dependencies" ]; then kill -- "-$windows_dependencies" 2>/dev/null || true; fi' EXIT
+}
+
+wait_for_windows_dependencies() {
+  [ -n "$windows_dependencies" ] || return 0
+  local status=0
+  wait "$windows_dependencies" || status=$?
+  windows_dependencies=""
+  cat "$windows_dependencies_log" >&2
+  return "$status"
 }
 
 # Runs one step of the test command and says how long it took.
@@ -43,8 +75,12 @@ case "$mode" in
     # first run cross-builds Qt for Windows, comes last.
     started=$SECONDS
     timed_step "scripts and dependency lookups" bash scripts/check_scripts.sh
+    start_windows_dependencies
     timed_step "program (Release)" build_program
     for script in scripts/test.d/*.sh; do
+      if [ "$script" = scripts/test.d/50-windows.sh ]; then
+        timed_step "Qt and libcrypto for Windows (what remained after the Linux steps)" wait_for_windows_dependencies
+      fi
       timed_step "$(basename "$script" .sh)" bash "$script"
     done
     echo "== test command passed in $((SECONDS - started)) s" >&2

@@ -18,8 +18,11 @@ fail() { echo "dependency lookup: $*" >&2; failures=$((failures + 1)); }
 # against the cache folder $2. Anything it would build stops at the first
 # build step with status 42, so "42" means "the lookup found nothing and went
 # on to build", which is right for every state but a finished build.
+# The source versions libcrypto is keyed by are what apt lists, which a first
+# run knows only after its lookup: the checks use two fixed ones.
 lookup() {
   CORVANE_CACHE=$2 bash -c 'set -euo pipefail; source scripts/lib.sh; source scripts/win64/deps.sh
+    win64_libcrypto_versions() { printf "%s\n" 3.0.1-1 3.0.0-1; }
     install_missing() { :; }
     win64_enable_sources() { exit 42; }
     "$1"' lookup "$1"
@@ -29,12 +32,19 @@ lookup() {
 fake_build() {
   local prefix
   prefix=$(CORVANE_CACHE=$2 bash -c 'set -euo pipefail; source scripts/lib.sh; source scripts/win64/deps.sh
+    win64_libcrypto_versions() { printf "%s\n" 3.0.1-1 3.0.0-1; }
     case $1 in
       win64_qt) win64_qt_prefix ;;
-      win64_libcrypto) echo "$win64_cache/openssl-3.0.0-$(win64_key "$win64_crypto_options")" ;;
+      win64_libcrypto) win64_libcrypto_prefix 3.0.1-1 ;;
     esac' fake_build "$1")
   mkdir -p "$prefix"
   if [ "$3" = finished ]; then touch "$prefix/.complete"; fi
+  # Beside a finished libcrypto, one of an older listed version: the lookup
+  # must take the newer.
+  if [ "$1" = win64_libcrypto ] && [ "$3" = finished ]; then
+    mkdir -p "${prefix/3.0.1-1/3.0.0-1}"
+    touch "${prefix/3.0.1-1/3.0.0-1}/.complete"
+  fi
   echo "$prefix"
 }
 

@@ -36,7 +36,7 @@ deb_library_dependencies() {
   printf 'Source: corvane\n\nPackage: corvane\nArchitecture: amd64\n' >"$scratch/debian/control"
   mapfile -t binaries < <(find "$stage/usr" -type f \( -perm -u+x -o -name '*.so' \))
   # It would rather find them under debian/<package>, which says nothing about what they need.
-  (cd "$scratch" && dpkg-shlibdeps -O "${binaries[@]/#/-e}" 2> >(grep -v 'should already be installed' >&2)) |
+  (cd "$scratch" && dpkg-shlibdeps -O "${binaries[@]/#/-e}" 2> >(grep -v 'should already be installed' >&2 || true)) |
     sed -n 's/^shlibs:Depends=//p'
   rm -rf "$scratch"
 }

@@ -3,9 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib.sh
-# -O1 without debug information keeps the build short; the reports still
-# name the functions.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1 -DCORVANE_SANITIZE=ON \
+# Unoptimised and without debug information: the instrumented build is most
+# of this step's time, -O0 compiles it in about half the time of -O1, and the
+# reports still name the functions.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O0 -DCORVANE_SANITIZE=ON \
   -DCORVANE_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$(corvane_jobs)"
 cd build-asan

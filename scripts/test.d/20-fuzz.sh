@@ -11,4 +11,6 @@ cmake --build build-fuzz -j "$(corvane_jobs)" --target ini_load_fuzz
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp tests/fuzz/corpus/* "$corpus"/
-./build-fuzz/tests/ini_load_fuzz -max_total_time="${CORVANE_FUZZ_SECONDS:-60}" -max_len=4096 "$corpus"
+# One fuzzing process per core: two cores try in 30 seconds what one tried in 60.
+./build-fuzz/tests/ini_load_fuzz -fork="$(corvane_jobs)" -max_total_time="${CORVANE_FUZZ_SECONDS:-30}" \
+  -max_len=4096 "$corpus"

@@ -31,21 +31,16 @@ SOURCES
   as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
-# Unpacks (with Debian's patches) the newest version of a source package whose
-# files the archive still serves into $2; prints that version.
+# Unpacks source package $1 at version $2 (with Debian's patches) into $3.
 win64_fetch_source() {
-  local package=$1 into=$2 version
+  local package=$1 version=$2 into=$3
   mkdir -p "$win64_cache/src"
-  for version in $(apt-cache showsrc "$package" | awk '/^Version:/ { print $2 }' | sort -rV); do
-    if (cd "$win64_cache/src" && apt-get source -qq --download-only "$package=$version" >/dev/null 2>&1); then
-      rm -rf "$into"
-      dpkg-source -x "$win64_cache/src/${package}_${version#*:}.dsc" "$into" >/dev/null
-      echo "$version"
-      return
-    fi
-  done
-  echo "no source of $package could be fetched" >&2
-  return 1
+  if ! (cd "$win64_cache/src" && apt-get source -qq --download-only "$package=$version" >/dev/null 2>&1); then
+    echo "Debian's archive no longer serves the source of $package $version" >&2
+    return 1
+  fi
+  rm -rf "$into"
+  dpkg-source -x "$win64_cache/src/${package}_${version#*:}.dsc" "$into" >/dev/null
 }
 
 win64_key() { printf '%s' "$*" | sha256sum | cut -c1-12; }
@@ -63,6 +58,10 @@ win64_qt_options=(
   # The icons are PNG (built in) and ICO; no JPEG or GIF is ever read. No
   # TUIO touch input over the network.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tuiotouch=OFF
+  # No Direct2D platform plugin: Corvane runs on the windows one. The plugin
+  # compiles the windows plugin's sources a second time (a twentieth of the
+  # build); this feature gates only the plugin, not Direct2D in the font code.
+  -DFEATURE_direct2d1_1=OFF
   # TLS through Windows' own Schannel; libcrypto is linked by Corvane directly.
   -DFEATURE_openssl=OFF -DFEATURE_schannel=ON
   # Qt's own copies of its third-party libraries: Debian has none for mingw.
@@ -111,9 +110,18 @@ win64_cached_qt() {
   if [ -f "$prefix/.complete" ]; then echo "$prefix"; fi
 }
 
+win64_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+                libwine-dev dpkg-dev perl ninja-build cmake make)
+
+# What the builds below take from apt, for a caller that runs them beside
+# other steps that use apt too: apt serves one caller at a time.
+win64_prepare() {
+  install_missing "${win64_packages[@]}"
+  win64_enable_sources
+}
+
 win64_qt() {
-  install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools \
-    libwine-dev dpkg-dev perl ninja-build cmake
+  install_missing "${win64_packages[@]}"
   local cached
   cached=$(win64_cached_qt)
   if [ -n "$cached" ]; then echo "$cached"; return; fi
@@ -124,12 +132,8 @@ win64_qt() {
   local work=$win64_cache/build-qt
   win64_log "Qt $version: fetching Debian's source"
   rm -rf "$work"; mkdir -p "$work"
-  local fetched
-  fetched=$(win64_fetch_source qt6-base "$work/qtbase")
-  if [ "$fetched" != "$version" ]; then
-    echo "Qt for Windows must match the host Qt $version; Debian's archive serves $fetched" >&2
-    return 1
-  fi
+  # Qt for Windows matches the host Qt, whose tools (moc, rcc) it builds with.
+  win64_fetch_source qt6-base "$version" "$work/qtbase"
   win64_wintab_shim "$work/wintab"
   win64_log "Qt $version: configuring (about 2 minutes)"
   cmake -S "$work/qtbase" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win64_toolchain" \
@@ -145,35 +149,58 @@ win64_qt() {
   echo "$prefix"
 }
 
-win64_crypto_options="mingw64 no-shared no-tests no-module no-engine no-dso --cross-compile-prefix=x86_64-w64-mingw32-"
+# Only libcrypto, and in it only what Corvane uses: Ed25519 signatures,
+# SHA-256 and PEM keys. The rest of OpenSSL would double the first build.
+win64_crypto_options="mingw64 no-shared no-tests no-module no-engine no-dso no-legacy no-async
+  no-sock no-dgram no-ssl no-tls no-dtls no-srtp no-srp no-psk no-ocsp no-ct no-cms no-ts no-cmp
+  no-rfc3779 no-ui-console no-comp no-dh no-dsa no-ec2m no-sm2 no-sm3 no-sm4 no-gost no-aria
+  no-bf no-camellia no-cast no-des no-idea no-rc2 no-rc4 no-seed no-chacha no-poly1305 no-ocb
+  no-siv no-cmac no-blake2 no-md4 no-mdc2 no-rmd160 no-whirlpool no-siphash no-scrypt
+  --cross-compile-prefix=x86_64-w64-mingw32-"
 
-# The newest finished libcrypto built with today's options (its version is
-# whatever Debian's archive served when it was built).
+# The versions of OpenSSL's source apt lists, newest first (none before apt
+# knows of source packages). A mirror may list a version before it serves it.
+win64_libcrypto_versions() {
+  { apt-cache showsrc openssl 2>/dev/null || true; } | awk '/^Version:/ { print $2 }' | sort -rV
+}
+
+# The cache folder of libcrypto of source version $1 built with today's options.
+win64_libcrypto_prefix() { echo "$win64_cache/openssl-$1-$(win64_key "$win64_crypto_options")"; }
+
+# The finished build of the newest version apt still lists: a build of a
+# version the archive has dropped (a superseded security release) is not reused.
 win64_cached_libcrypto() {
-  local found=() candidate
-  mapfile -t found < <({ compgen -G "$win64_cache/openssl-*-$(win64_key "$win64_crypto_options")" || true; } | sort -rV)
-  for candidate in "${found[@]}"; do
-    if [ -f "$candidate/.complete" ]; then echo "$candidate"; return; fi
+  local version
+  for version in $(win64_libcrypto_versions); do
+    if [ -f "$(win64_libcrypto_prefix "$version")/.complete" ]; then win64_libcrypto_prefix "$version"; return; fi
   done
 }
 
 win64_libcrypto() {
-  install_missing g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl make
+  install_missing "${win64_packages[@]}"
   local cached
   cached=$(win64_cached_libcrypto)
   if [ -n "$cached" ]; then echo "$cached"; return; fi
-  local version work=$win64_cache/build-openssl
   win64_enable_sources
-  win64_log "libcrypto: fetching Debian's source"
+  cached=$(win64_cached_libcrypto)
+  if [ -n "$cached" ]; then echo "$cached"; return; fi
+  local version="" candidate work=$win64_cache/build-openssl
   rm -rf "$work"; mkdir -p "$work"
-  version=$(win64_fetch_source openssl "$work/openssl")
+  for candidate in $(win64_libcrypto_versions); do
+    win64_log "libcrypto $candidate: fetching Debian's source"
+    if win64_fetch_source openssl "$candidate" "$work/openssl" 2>/dev/null; then version=$candidate; break; fi
+  done
+  if [ -z "$version" ]; then echo "Debian's archive serves no source of openssl it lists" >&2; return 1; fi
   local prefix
-  prefix=$win64_cache/openssl-$version-$(win64_key "$win64_crypto_options")
+  prefix=$(win64_libcrypto_prefix "$version")
   win64_log "libcrypto $version: building (a few minutes)"
   # shellcheck disable=SC2086 # the options are words
   (cd "$work/openssl" && ./Configure $win64_crypto_options --prefix="$prefix" --libdir=lib >"$work/configure.log" 2>&1 &&
-     make -j "$(corvane_jobs)" build_libs >"$work/build.log" 2>&1 &&
-     make install_dev >/dev/null 2>&1) || { tail -40 "$work"/*.log >&2; return 1; }
+     make -j "$(corvane_jobs)" build_generated >"$work/build.log" 2>&1 &&
+     make -j "$(corvane_jobs)" libcrypto.a >>"$work/build.log" 2>&1) || { tail -40 "$work"/*.log >&2; return 1; }
+  mkdir -p "$prefix/lib" "$prefix/include"
+  cp "$work/openssl/libcrypto.a" "$prefix/lib/"
+  cp -r "$work/openssl/include/openssl" "$prefix/include/"
   touch "$prefix/.complete"
   rm -rf "$work"
   win64_log "libcrypto $version: installed in $prefix"

@@ -13,13 +13,18 @@ win64_configure() {
   local qt crypto
   qt=$(win64_qt)
   crypto=$(win64_libcrypto)
+  # CMake remembers where it found each Qt package: a folder configured
+  # against another Qt (built with other options) would go on linking that one.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qF "Qt6_DIR:PATH=$qt/" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   # libcrypto is named directly (LIB_EAY is the name CMake's OpenSSL module
   # gives it for mingw-w64): the cross toolchain would look for it under the
   # mingw-w64 root only.
   cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$win64_toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DOPENSSL_USE_STATIC_LIBS=ON -DOPENSSL_INCLUDE_DIR="$crypto/include" \
-    -DLIB_EAY="$crypto/lib/libcrypto.a" -DSSL_EAY="$crypto/lib/libssl.a" -DCORVANE_BENCHMARKS=OFF \
+    -DLIB_EAY="$crypto/lib/libcrypto.a" -DCORVANE_BENCHMARKS=OFF \
     -DCORVANE_RELEASE_NOTES_TOOL="$(win64_release_notes_tool)" "$@" >/dev/null
 }
 

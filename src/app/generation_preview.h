@@ -5,6 +5,7 @@
 // changes come from running the program's real writer on a copy of the file
 // in a temporary folder, so the preview cannot drift from what is written.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace App {
 
 struct ProgramPreview {
     enum class Status { NewFile, Overwrite, CannotRead, CannotWrite, CannotCompare };
+    int32_t type = 0;  // ProgramType
     std::string name;  // as in messages: "Tessaly", ...
     std::string path;
     Status status = Status::NewFile;

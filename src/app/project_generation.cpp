@@ -177,6 +177,7 @@ ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& pro
                                            const std::string& folder) const {
     const CompanionProgram& program = ProjectProgramOf(type);
     ProgramPreview preview;
+    preview.type = type;
     preview.name = program.name;
     preview.path = CompanionFilePath(program, project.Details.Name, folder);
     using Status = ProgramPreview::Status;
@@ -196,11 +197,18 @@ ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& pro
     return preview;
 }
 
+std::vector<ProgramPreview> ProjectManager::PreviewProgramFiles(const ProjectParms& project,
+                                                                const ProgramFolders& folders) const {
+    std::vector<ProgramPreview> previews;
+    for (const CompanionProgram* program : InGenerationOrder(project, Programs::Ticked))
+        previews.push_back(PreviewFile(program->type, project, folders.*program->folder));
+    return previews;
+}
+
 GenerationPreview ProjectManager::PreviewProjectFiles(const ProjectParms& project,
                                                       const ProgramFolders& folders) const {
     GenerationPreview preview;
-    for (const CompanionProgram* program : InGenerationOrder(project, Programs::Ticked))
-        preview.programs.push_back(PreviewFile(program->type, project, folders.*program->folder));
+    preview.programs = PreviewProgramFiles(project, folders);
     std::vector<std::string> planned;
     WalkFolderTree(project, [&](const std::string& path) {
         if (path.empty()) return false;

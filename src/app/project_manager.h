@@ -95,6 +95,8 @@ public:
     // What CreateProjectFiles would write and create, with nothing changed and
     // nothing asked.
     GenerationPreview PreviewProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const;
+    // Its project files only, in generation order: no data folder is looked at.
+    std::vector<ProgramPreview> PreviewProgramFiles(const ProjectParms& project, const ProgramFolders& folders) const;
 
     // The project files that have a "._bak" copy, in generation order: of
     // every companion program when programType is 0, else of that one (1 to 6).

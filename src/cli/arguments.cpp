@@ -33,6 +33,7 @@ Command CommandNamed(const std::string& name) {
     if (name == "restore") return Command::Restore;
     if (name == "import") return Command::Import;
     if (name == "launch") return Command::Launch;
+    if (name == "status") return Command::Status;
     throw UsageError("unknown command \"" + name + "\"; corvane --help lists the commands");
 }
 
@@ -114,21 +115,25 @@ void ApplyOption(const Option& option, Request& request) {
             request.command != Command::Import)
             throw UsageError("--overwrite is an option of create, restore and import only");
         request.overwrite = AnswerModeNamed(option.value);
+    } else if (option.name == "--format") {
+        if (request.command != Command::Create && request.command != Command::Import &&
+            request.command != Command::Status)
+            throw UsageError("--format is an option of create --dry-run, import --dry-run and status only");
+        request.format = FormatNamed(option.value);
     } else if (request.command != Command::Create && request.command != Command::Import) {
         throw UsageError(option.name + " is an option of create and import only");
-    } else if (option.name == "--dry-run") {
-        request.dryRun = true;
     } else {
-        request.format = FormatNamed(option.value);
+        request.dryRun = true;
     }
 }
 
-// --format shapes the preview only, and a preview asks nothing.
+// --format shapes the preview (or the states) only, and a preview asks nothing.
 void CheckOptionsFit(const std::vector<Option>& options, const Request& request) {
     const auto given = [&](const char* name) {
         return std::any_of(options.begin(), options.end(), [&](const Option& option) { return option.name == name; });
     };
-    if (given("--format") && !request.dryRun) throw UsageError("--format needs --dry-run");
+    if (given("--format") && request.command == Command::Create && !request.dryRun)
+        throw UsageError("--format needs --dry-run");
     if (given("--overwrite") && request.dryRun) throw UsageError("--dry-run asks nothing, so it takes no --overwrite");
 }
 

@@ -11,20 +11,20 @@
 
 namespace Cli {
 
-enum class Command { Show, Set, Create, Restore, Import, Launch, Version, Help };
+enum class Command { Show, Set, Create, Restore, Import, Launch, Status, Version, Help };
 
 // How the questions of a command are answered.
 enum class AnswerMode { Ask, Yes, No };
 
-// How a preview is printed: lines for people, or one JSON document for scripts.
+// How a preview or the states are printed: lines for people, or one JSON document for scripts.
 enum class OutputFormat { Text, Json };
 
 struct Request {
     Command command = Command::Help;
     std::string projectFile;  // as given; empty for the current project
-    AnswerMode overwrite = AnswerMode::Ask;  // create, restore and import
-    bool dryRun = false;                      // create and import
-    OutputFormat format = OutputFormat::Text;  // create and import with --dry-run
+    AnswerMode overwrite = AnswerMode::Ask;    // create, restore and import
+    bool dryRun = false;                        // create and import
+    OutputFormat format = OutputFormat::Text;  // create and import with --dry-run, status
     std::vector<Assignment> assignments;  // set
     int32_t programType = 0;              // launch, import; restore, where 0 is every program
     std::string importFile;               // import, as given

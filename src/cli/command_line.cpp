@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/program_states.h"
+#include "app/settings.h"
 #include "cli/arguments.h"
 #include "cli/preview_output.h"
+#include "cli/status_output.h"
 #include "cli/terminal_presenter.h"
 #include "cli/usage_error.h"
 #include "gui/main_form_controller.h"
@@ -39,6 +42,10 @@ constexpr const char* HelpTextStart =
     "  import [--project FILE] --dry-run [--format text|json] PROGRAM FILE\n"
     "                                     change nothing; show what import would change\n"
     "  launch [--project FILE] PROGRAM    start a companion program with the project\n"
+    "  status [--project FILE] [--format text|json]\n"
+    "                                     each ticked program's state, as the project tree\n"
+    "                                     shows it: new file, up to date, N changes, cannot\n"
+    "                                     be written or program not found\n"
     "  --version                          print the version\n"
     "  --help                             print this help\n"
     "\n"
@@ -52,7 +59,8 @@ constexpr const char* HelpTextStart =
     "                          new or overwritten, with every change by section and key, then\n"
     "                          the folders it would make; import prints the changes to the\n"
     "                          project's fields by section and key.\n"
-    "  --format text|json      how --dry-run prints: lines (the default) or one JSON document.\n"
+    "  --format text|json      how --dry-run and status print: lines (the default) or one\n"
+    "                          JSON document.\n"
     "\n"
     "Fields: Name, Type (an acquisition system's name or id), Folder, and Program.Field\n"
     "for the programs' pages, for example Tessaly.Use, Orvello.SeqStart, Wenlow.CRSCode;\n"
@@ -64,8 +72,8 @@ constexpr const char* HelpTextEnd =
     ".\n"
     "\n"
     "Exit status: 0 done; 1 a project file was not opened or written or a folder not made (or,\n"
-    "with --dry-run, would not be), a file was not restored or imported, or the program did\n"
-    "not start; 2 bad input.\n";
+    "with --dry-run, would not be; with status, a file cannot be written), a file was not\n"
+    "restored or imported, or the program did not start; 2 bad input.\n";
 
 bool IsWindowsPath(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
@@ -106,6 +114,13 @@ int Import(Gui::MainFormController& controller, const Request& request, const Te
     return exitDone;
 }
 
+int Status(const Gui::MainFormController& controller, OutputFormat format, const Terminal& terminal) {
+    const App::ProgramStateQuery query = App::TakeProgramStateQuery(controller.GetProjectParms(), App::Settings());
+    const std::vector<App::ProgramState> states = App::ComputeProgramStates(App::ProjectManager(), query);
+    PrintProgramStates(states, format, terminal.out);
+    return App::AnyCannotBeWritten(states) ? exitNotDone : exitDone;
+}
+
 int RunOnProject(const Request& request, const Terminal& terminal) {
     if (const std::string problem = Platform::HomeFolderProblem(); !problem.empty()) {
         terminal.err << "corvane: " << problem << "\n";
@@ -119,9 +134,10 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
     // Going on with the default project would show, save or create files of
     // a project the user never asked for.
     if (projectFile.empty() && controller.ReportStartupProblem()) return exitNotDone;
-    // A dry run changes nothing, not even which project is current.
-    const auto memory = request.dryRun ? Gui::MainFormController::ProjectMemory::LeaveCurrent
-                                       : Gui::MainFormController::ProjectMemory::MakeCurrent;
+    // A dry run or a look at the states changes nothing, not even which project is current.
+    const bool look = request.dryRun || request.command == Command::Status;
+    const auto memory = look ? Gui::MainFormController::ProjectMemory::LeaveCurrent
+                             : Gui::MainFormController::ProjectMemory::MakeCurrent;
     if (!projectFile.empty() && !controller.OpenProject(projectFile, memory)) return exitNotDone;
     switch (request.command) {
         case Command::Show: terminal.out << FieldLines(controller.GetProjectParms()); return exitDone;
@@ -137,6 +153,7 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
             return controller.RestorePreviousProjectFiles(request.programType) ? exitDone : exitNotDone;
         case Command::Import: return Import(controller, request, terminal);
         case Command::Launch: return controller.LaunchProgram(request.programType) ? exitDone : exitNotDone;
+        case Command::Status: return Status(controller, request.format, terminal);
         default: return exitUsageError;
     }
 }

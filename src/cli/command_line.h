@@ -9,6 +9,7 @@
 //   corvane import [--project FILE] [--overwrite ask|yes|no] PROGRAM FILE   a companion project's values taken in
 //   corvane import [--project FILE] --dry-run [--format text|json] PROGRAM FILE   what import would change
 //   corvane launch [--project FILE] PROGRAM               start a companion program with the project
+//   corvane status [--project FILE] [--format text|json]  each ticked program's state, as the tree shows it
 //   corvane --version | --help
 //
 // Each command runs on Gui::MainFormController, which loads the current
@@ -17,10 +18,11 @@
 // Every message is printed through the TerminalPresenter.
 //
 // Exit status: 0 done; 1 a ticked program's file was not written (create) or
-// would not be (create --dry-run), a file was not restored or there was none
-// (restore), a file could not be imported or the user said No (import), or
-// the program was not started (launch); 2 bad input, reported in one line on
-// the error stream before anything is opened or saved.
+// would not be (create --dry-run) or cannot be (status), a file was not
+// restored or there was none (restore), a file could not be imported or the
+// user said No (import), or the program was not started (launch); 2 bad
+// input, reported in one line on the error stream before anything is opened
+// or saved.
 
 #include <string>
 #include <vector>

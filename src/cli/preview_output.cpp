@@ -1,31 +1,13 @@
 #include "cli/preview_output.h"
 
-#include <cstdio>
 #include <ostream>
+
+#include "cli/json_text.h"
 
 namespace Cli {
 namespace {
 
 using App::IniChange;
-
-std::string Json(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string Field(const char* name, const std::string& value) { return Json(name) + ":" + Json(value); }
 
 const char* ChangeName(IniChange::Kind kind) {
     switch (kind) {
@@ -37,11 +19,12 @@ const char* ChangeName(IniChange::Kind kind) {
 }
 
 std::string ChangeJson(const IniChange& change) {
-    std::string json = "{" + Field("section", change.section) + "," + Field("change", ChangeName(change.kind)) + ",";
-    if (change.isLine) return json + Field("line", change.key) + "}";
-    json += Field("key", change.key);
-    if (change.kind != IniChange::Kind::Added) json += "," + Field("old", change.oldValue);
-    if (change.kind != IniChange::Kind::Removed) json += "," + Field("new", change.newValue);
+    std::string json =
+        "{" + JsonField("section", change.section) + "," + JsonField("change", ChangeName(change.kind)) + ",";
+    if (change.isLine) return json + JsonField("line", change.key) + "}";
+    json += JsonField("key", change.key);
+    if (change.kind != IniChange::Kind::Added) json += "," + JsonField("old", change.oldValue);
+    if (change.kind != IniChange::Kind::Removed) json += "," + JsonField("new", change.newValue);
     return json + "}";
 }
 
@@ -54,16 +37,17 @@ std::string ComparisonJson(const App::IniComparison& comparison) {
 }
 
 std::string ProgramJson(const App::ProgramPreview& program) {
-    std::string json = "{" + Field("program", program.name) + "," + Field("path", program.path) + "," +
-                       Field("status", App::StatusName(program.status));
-    if (!program.reason.empty()) json += "," + Field("reason", program.reason);
+    std::string json = "{" + JsonField("program", program.name) + "," + JsonField("path", program.path) + "," +
+                       JsonField("status", App::StatusName(program.status));
+    if (!program.reason.empty()) json += "," + JsonField("reason", program.reason);
     if (program.status == App::ProgramPreview::Status::Overwrite) json += ComparisonJson(program.comparison);
     return json + "}";
 }
 
 std::string FolderJson(const App::FolderPreview& folder) {
-    std::string json = "{" + Field("path", folder.path) + ",\"create\":" + (folder.reason.empty() ? "true" : "false");
-    if (!folder.reason.empty()) json += "," + Field("reason", folder.reason);
+    std::string json =
+        "{" + JsonField("path", folder.path) + ",\"create\":" + (folder.reason.empty() ? "true" : "false");
+    if (!folder.reason.empty()) json += "," + JsonField("reason", folder.reason);
     return json + "}";
 }
 
@@ -100,7 +84,7 @@ void PrintText(const App::GenerationPreview& preview, std::ostream& out) {
 
 void PrintImport(const App::ImportPreview& preview, OutputFormat format, std::ostream& out) {
     if (format == OutputFormat::Json) {
-        out << "{" << Field("program", preview.program) << "," << Field("path", preview.path)
+        out << "{" << JsonField("program", preview.program) << "," << JsonField("path", preview.path)
             << ComparisonJson(preview.changes) << "}\n";
         return;
     }

@@ -22,6 +22,7 @@
 #include "gui/main_form_controller.h"
 #include "gui/main_form_layout.h"
 #include "gui/option_pages.h"
+#include "gui/program_states_refresh.h"
 #include "gui/qt/file_dialogs.h"
 #include "gui/qt/launch_panel.h"
 #include "gui/qt/option_grid_model.h"
@@ -99,6 +100,7 @@ TMainForm::TMainForm()
 }
 
 TMainForm::~TMainForm() {
+    programStates_.reset();
     controller_.reset();
     // A window that never showed has not read the settings; writing would wipe them.
     if (restored_) SaveToSettings();
@@ -190,10 +192,15 @@ void TMainForm::ConnectControls() {
     connect(openProjectAction_, &QAction::triggered, this, &TMainForm::OpenProject);
     connect(saveProjectAction_, &QAction::triggered, this, &TMainForm::SaveProject);
     connect(openProjectFolderAction_, &QAction::triggered, this, [this] { controller_->OpenProjectFolder(); });
-    connect(restoreProjectFilesAction_, &QAction::triggered, this,
-            [this] { controller_->RestorePreviousProjectFiles(0); });
+    connect(restoreProjectFilesAction_, &QAction::triggered, this, [this] {
+        controller_->RestorePreviousProjectFiles(0);
+        RefreshProgramStates();
+    });
     connect(importProjectAction_, &QAction::triggered, this, &TMainForm::ImportCompanionProject);
-    connect(optionsAction_, &QAction::triggered, this, [this] { controller_->ShowOptions(); });
+    connect(optionsAction_, &QAction::triggered, this, [this] {
+        controller_->ShowOptions();
+        RefreshProgramStates();  // the programs' folders may have changed
+    });
 
     connect(launchPanel_, &LaunchPanel::launchClicked, this, [this](int32_t programType) {
         FinishCellEdit();
@@ -211,8 +218,19 @@ void TMainForm::ConnectControls() {
 }
 
 void TMainForm::SetController(MainFormController* controller) {
+    programStates_.reset();
     controller_.reset(controller);
-    if (controller_) controller_->SetSaveListener([this] { ProjectFileChanged(); });
+    if (!controller_) return;
+    controller_->SetSaveListener([this] { ProjectFileChanged(); });
+    programStates_ = std::make_unique<ProgramStatesRefresh>(
+        *controller_, [this](std::function<void()> finished) {
+            QMetaObject::invokeMethod(this, std::move(finished), Qt::QueuedConnection);
+        },
+        [this](const std::vector<App::ProgramState>& states) { treeView_->ShowProgramStates(states); });
+}
+
+void TMainForm::RefreshProgramStates() {
+    if (programStates_) programStates_->Refresh();
 }
 
 // The marker goes as soon as a save succeeds, also when it opens a longer
@@ -263,6 +281,7 @@ void TMainForm::ShowOptionValues() {
     updating_ = false;
     UpdateStatusText();
     ShowModified();
+    RefreshProgramStates();
 }
 
 void TMainForm::CommitOptionPage() { CommitPageCells(*controller_, currentPage_, optionsModel_->Cells()); }
@@ -322,6 +341,7 @@ void TMainForm::CreateProjectFiles() {
     ApplyOptionEdit();
     controller_->CreateProjectFiles();
     ShowModified();
+    RefreshProgramStates();
 }
 
 void TMainForm::NewProject() {
@@ -485,6 +505,12 @@ void TMainForm::moveEvent(QMoveEvent* event) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     RememberNormalGeometry();
+}
+
+// Back at the window, the user may have changed a file or a program's folder elsewhere.
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshProgramStates();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,11 @@
 // from the settings; when destroyed it destroys its controller and then
 // writes them back. The position kept is that of the whole window, frame
 // included; the size that inside the frame.
+//
+// The program states beside the tree follow every redraw, Create Project
+// Files, a restore, the Options dialog and the window's return to the front
+// (a file or a program may have changed meanwhile); they are computed off
+// this thread (ProgramStatesRefresh).
 
 #include <QMainWindow>
 #include <QTimer>
@@ -37,6 +42,7 @@ class LaunchPanel;
 class MainFormController;
 class OptionGridModel;
 class OptionGridView;
+class ProgramStatesRefresh;
 class ProjectTree;
 class QtMenuItem;
 
@@ -105,12 +111,15 @@ public:
     QAction* RestoreProjectFilesAction() const { return restoreProjectFilesAction_; }
     QAction* ImportProjectAction() const { return importProjectAction_; }
     const RecentMenuMediator& RecentMenu() const { return *recentMenu_; }
+    // Null until the window has its controller.
+    ProgramStatesRefresh* ProgramStates() const { return programStates_.get(); }
     QTimer& StartupTimer() { return startupTimer_; }
 
 signals:
     void closed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -140,8 +149,11 @@ private:
     void DropDownOpened(int32_t programType);
     void LaunchMenuChosen(void (MainFormController::*command)(int32_t));
     void StartupTimerElapsed();
+    void RefreshProgramStates();
 
     std::unique_ptr<MainFormController> controller_;
+    // Declared after the controller, whose project it reads: gone before it.
+    std::unique_ptr<ProgramStatesRefresh> programStates_;
     bool updating_ = false;
     std::string statusPrefix_;
     int fullWidth_ = 0;

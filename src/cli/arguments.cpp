@@ -7,6 +7,7 @@
 #include "app/companions/companion_programs.h"
 #include "app/project_parms.h"
 #include "cli/usage_error.h"
+#include "platform/desktop_program.h"
 
 namespace Cli {
 namespace {
@@ -32,7 +33,10 @@ Command CommandNamed(const std::string& name) {
     if (name == "create") return Command::Create;
     if (name == "restore") return Command::Restore;
     if (name == "launch") return Command::Launch;
-    throw UsageError("unknown command \"" + name + "\"; corvane --help lists the commands");
+    std::string problem = "unknown command \"" + name + "\"; corvane --help lists the commands";
+    // Most likely one of Qt's options, meant for the desktop program.
+    if (name.starts_with('-')) problem += " (Qt's options go to " + Platform::DesktopProgramName() + ")";
+    throw UsageError(problem);
 }
 
 AnswerMode AnswerModeNamed(const std::string& value) {

@@ -3,11 +3,12 @@
 # from there as a user starts it:
 # - bin holds the command line, corvane, and the desktop program,
 #   corvane-desktop, and the prefix holds no library; corvane links no Qt;
-#   the desktop entry starts corvane-desktop;
+#   the desktop entry starts corvane-desktop and names its windows;
 # - corvane --version prints the build's version; corvane -style fusion is
 #   an unknown command (status 2) that points to corvane-desktop;
 # - on an X server, corvane alone becomes the desktop program (the same
-#   process), whose main window shows and which ends with status 0 on Exit;
+#   process), whose main window shows, with corvane-desktop as its instance
+#   name, and which ends with status 0 on Exit;
 #   corvane-desktop -style windows shows its main window in Qt's Windows style
 #   (it looks unlike the default style's); corvane-desktop show is refused with
 #   an error box and status 2.
@@ -32,7 +33,8 @@ for program in corvane corvane-desktop; do
 done
 [ -z "$(find "$prefix" -name '*.so*')" ] || fail "the prefix holds a library: $(find "$prefix" -name '*.so*')"
 ! ldd "$prefix/bin/corvane" | grep -i qt >&2 || fail "corvane links Qt"
-grep -qx 'Exec=corvane-desktop' "$prefix/share/applications/corvane.desktop" ||
+[ "$(grep -E '^(Exec|StartupWMClass)=' "$prefix/share/applications/corvane.desktop")" = \
+  "$(printf 'Exec=corvane-desktop\nStartupWMClass=corvane-desktop')" ] ||
   fail "the desktop entry does not start corvane-desktop"
 chmod -R a-w "$prefix"
 
@@ -75,6 +77,9 @@ session() {
   start corvane
   [ "$(readlink "/proc/$program/exe")" = "$(command -v corvane-desktop)" ] ||
     fail "corvane alone did not become corvane-desktop but $(readlink "/proc/$program/exe")"
+  # The instance name, which the desktop entry's StartupWMClass names, comes from the program's own name.
+  xdotool search --classname '^corvane-desktop$' | grep -qx "$window" ||
+    fail "the main window's instance name is not corvane-desktop"
   import -window "$window" "$shots/default.png"
   quit
 

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 packages=(ccache cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libxcb1-dev xvfb xauth libssl-dev openssl python3 shellcheck)
+          qt6-base-dev libgl-dev libxcb1-dev xvfb xauth xdotool imagemagick libssl-dev openssl python3 shellcheck)
 
 source scripts/lib.sh
 
@@ -68,7 +68,8 @@ case "$mode" in
   run)
     build_program
     shift || true
-    exec ./build/src/corvane "$@"
+    # The desktop program, with any of Qt's options given (-style fusion).
+    exec ./build/src/corvane-desktop "$@"
     ;;
   test)
     # Linux first, so a failure shows within minutes; the Windows leg, whose
@@ -92,7 +93,7 @@ case "$mode" in
     source scripts/win64/deps.sh
     source scripts/win64/setup.sh
     win64_configure build-win64 "$@"
-    cmake --build build-win64 -j "$(corvane_jobs)" --target corvane corvane-cli
+    cmake --build build-win64 -j "$(corvane_jobs)" --target corvane corvane-desktop
     win64_stage build-win64 build-win64/stage
     setup_program=build-win64/Corvane-$(win64_version build-win64)-setup.exe
     win64_setup_program build-win64/stage "$(win64_version build-win64)" "$setup_program"

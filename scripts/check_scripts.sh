@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The first, fast step of the test command: shellcheck over every script, and
-# each cached-dependency lookup of the Windows leg run against the cache states
-# a first run meets (no cache folder, an empty one, a build that stopped
-# half-way) and a finished build, without building anything.
+# The first, fast step of the test command: shellcheck over every script (the
+# tests' too), and each cached-dependency lookup of the Windows leg run
+# against the cache states a first run meets (no cache folder, an empty one, a
+# build that stopped half-way) and a finished build, without building anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 install_missing shellcheck qt6-base-dev
 
-mapfile -t scripts < <(find scripts .ci -type f \( -name '*.sh' -o -path .ci/run \) | sort)
+mapfile -t scripts < <(find scripts tests .ci -type f \( -name '*.sh' -o -path .ci/run \) | sort)
 shellcheck -x -P SCRIPTDIR -P scripts -P scripts/win64 "${scripts[@]}"
 
 failures=0

@@ -52,7 +52,7 @@ deb_package() {
   export SOURCE_DATE_EPOCH
   rm -rf "$stage"
   (umask 022 && DESTDIR=$stage cmake --install "$build" --prefix /usr --strip >/dev/null)
-  gzip -9n "$stage/usr/share/man/man1/corvane.1"
+  gzip -9n "$stage"/usr/share/man/man1/*.1
   (umask 022 && deb_copyright >"$stage/usr/share/doc/corvane/copyright" &&
     deb_changelog "$version" | gzip -9n >"$stage/usr/share/doc/corvane/changelog.gz")
   depends=$(deb_library_dependencies "$stage")
@@ -78,7 +78,8 @@ Description: survey project set-up for the Quillfen companion programs
  companion program with that program's defaults, creates the project's data
  folders and starts the companion programs, which run under Wine.
  .
- The package holds the desktop program and the corvane command line.
+ The package holds the desktop program, corvane-desktop, and the command
+ line, corvane, which without a command starts the desktop program.
 CONTROL
   chmod 644 "$stage/DEBIAN/control" "$stage/DEBIAN/md5sums"
   find "$stage" -newermt "@$SOURCE_DATE_EPOCH" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +

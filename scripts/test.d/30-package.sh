@@ -6,8 +6,9 @@
 # - there, `corvane --version` prints the build's version, `corvane set` and
 #   `corvane create` work in a sandbox, and bash completes the commands and
 #   program names from the installed program;
-# - the installed desktop program shows its main window on an X server with a
-#   window manager and ends by Exit;
+# - the installed desktop program, started as its menu entry starts it,
+#   shows its main window on an X server with a window manager and ends by
+#   Exit;
 # - the settings and projects of both are in $XDG_DATA_HOME/Quillfen/Corvane.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,8 +28,8 @@ root=$sandbox/root
 dpkg -x "$package" "$root"
 appstreamcli validate --no-net "$root/usr/share/metainfo/example.quillfen.corvane.metainfo.xml" >&2 ||
   fail "the metainfo does not validate"
-for file in usr/bin/corvane usr/lib/corvane/corvane-desktop.so usr/share/applications/corvane.desktop \
-  usr/share/icons/hicolor/scalable/apps/corvane.svg usr/share/man/man1/corvane.1.gz \
+for file in usr/bin/corvane usr/bin/corvane-desktop usr/share/applications/corvane.desktop \
+  usr/share/icons/hicolor/scalable/apps/corvane.svg usr/share/man/man1/corvane.1.gz usr/share/man/man1/corvane-desktop.1.gz \
   usr/share/bash-completion/completions/corvane usr/share/doc/corvane/Corvane_Release.pdf; do
   [ -f "$root/$file" ] || fail "the package has no /$file"
 done
@@ -61,12 +62,15 @@ completions() {
 
 # Runs inside the X server.
 session() {
-  local version=$1 screenshot=$2 program window status=0
+  local version=$1 screenshot=$2 entry=$3 program window status=0
   openbox >/dev/null 2>&1 &
   local wm=$!
   trap 'kill $wm 2>/dev/null || true' EXIT
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-  corvane &
+  local command
+  command=$(sed -n 's/^Exec=//p' "$entry")
+  [ "$command" = corvane-desktop ] || { echo "package: the menu entry runs '$command'" >&2; exit 1; }
+  "$command" &
   program=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Quillfen - Corvane - ${version//./\\.}\$" | head -n 1) ||
     { kill "$program" 2>/dev/null || true; echo "package: the installed desktop program showed no main window" >&2; exit 1; }
@@ -80,7 +84,7 @@ session() {
 screenshot=$(realpath -m build/package-smoke/main-window.png)
 mkdir -p "$(dirname "$screenshot")"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f session); session \"\$@\"" session \
-  "$version" "$screenshot"
+  "$version" "$screenshot" "$root/usr/share/applications/corvane.desktop"
 grep -q '^\[MAIN WINDOW\]' "$data/corvane.ini" || fail "the desktop program kept its window settings elsewhere"
 
 echo "package: $package passes lintian and appstreamcli; unpacked, its command line and desktop program ran from" \

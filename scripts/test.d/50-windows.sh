@@ -206,7 +206,7 @@ next_version=$(echo "$version" | awk -F. '{ printf "%d.%02d", $1, $2 + 1 }')
 keyed_setup() {
   local dir=$1 version=$2
   win64_configure "$build" -DCORVANE_VERSION="$version" -DCORVANE_UPDATE_KEYS="$keys/public.txt"
-  cmake --build "$build" -j "$jobs" --target corvane corvane-cli >/dev/null
+  cmake --build "$build" -j "$jobs" --target corvane corvane-desktop >/dev/null
   win64_stage "$build" "$dir/stage"
   win64_setup_program "$dir/stage" "$version" "$dir/Corvane-$version-setup.exe" zlib
 }

@@ -43,8 +43,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Beside the executable, named after the desktop program: the command-line
-// executable installed beside it on Windows (corvane-cli.exe) shares its file.
+// Beside the executable, named after the product: the desktop program and the
+// command line, which lie in one folder, share one file.
 std::string ApplicationSettingsPath() {
     return Platform::ExtractFileDir(Platform::ExecutablePath()) + "\\corvane.ini";
 }

@@ -7,6 +7,7 @@
 #include "app/companions/companion_programs.h"
 #include "app/project_parms.h"
 #include "cli/usage_error.h"
+#include "platform/desktop_program.h"
 
 namespace Cli {
 namespace {
@@ -34,7 +35,10 @@ Command CommandNamed(const std::string& name) {
     if (name == "import") return Command::Import;
     if (name == "launch") return Command::Launch;
     if (name == "status") return Command::Status;
-    throw UsageError("unknown command \"" + name + "\"; corvane --help lists the commands");
+    std::string problem = "unknown command \"" + name + "\"; corvane --help lists the commands";
+    // Most likely one of Qt's options, meant for the desktop program.
+    if (name.starts_with('-')) problem += " (Qt's options go to " + Platform::DesktopProgramName() + ")";
+    throw UsageError(problem);
 }
 
 AnswerMode AnswerModeNamed(const std::string& value) {

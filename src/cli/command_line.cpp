@@ -12,6 +12,7 @@
 #include "cli/terminal_presenter.h"
 #include "cli/usage_error.h"
 #include "gui/main_form_controller.h"
+#include "platform/desktop_program.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -21,9 +22,16 @@
 namespace Cli {
 namespace {
 
+constexpr const char* HelpTextUsage = "Usage: corvane [COMMAND] [OPTIONS]\n";
+
+// The desktop program's name differs between the systems.
+std::string HelpTextDesktop() {
+    const std::string desktop = Platform::DesktopProgramName();
+    return "Without any argument, corvane starts the desktop program, " + desktop +
+           ", which takes Qt's own\noptions (" + desktop + " -style fusion).\n";
+}
+
 constexpr const char* HelpTextStart =
-    "Usage: corvane [COMMAND] [OPTIONS]\n"
-    "Without a command, corvane starts the desktop program.\n"
     "\n"
     "Commands:\n"
     "  show [--project FILE]              print the project's fields, one Field=Value line each\n"
@@ -165,7 +173,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, const Terminal& te
         const Request request = ParseArguments(arguments);
         switch (request.command) {
             case Command::Help:
-                terminal.out << HelpTextStart << ProgramNameList(ProgramChoice::All, ", ") << HelpTextEnd;
+                terminal.out << HelpTextUsage << HelpTextDesktop() << HelpTextStart
+                             << ProgramNameList(ProgramChoice::All, ", ") << HelpTextEnd;
                 return exitDone;
             case Command::Version:
                 terminal.out << Utils::ProductName() << " " << Utils::RunningVersion() << "\n";

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 #include <QTimer>
 #include <exception>
+#include <iostream>
 #include <string>
 
 #include "app/message_boxes.h"
@@ -45,6 +47,15 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+// What is left of the arguments once Qt has taken its own options is a
+// mistake: most likely a command meant for the command line.
+std::string UnexpectedArgumentProblem() {
+    const QStringList left = QCoreApplication::arguments().mid(1);
+    if (left.isEmpty()) return {};
+    return "The desktop program takes Qt's options only, not \"" + left.front().toStdString() +
+           "\". Commands are given to corvane, for example corvane show; corvane --help lists them.";
+}
+
 // A current project that could not be opened is reported over the shown
 // window, once the event loop runs, rather than before any window exists.
 int RunMainForm(QApplication& application) {
@@ -65,6 +76,11 @@ int RunDesktop(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("corvane");
     QApplication::setWindowIcon(ApplicationIcon());
     Gui::InstallDesktopServices();
+    if (const std::string problem = UnexpectedArgumentProblem(); !problem.empty()) {
+        std::cerr << problem << std::endl;
+        App::ShowError(problem);
+        return 2;
+    }
     static Update::DesktopUpdateWindowFactory updateWindows;
     Update::SetUpdateWindowFactory(&updateWindows);
     static Update::ScheduledUpdateChecks updateChecks;

@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "cli/command_line_fixture.h"
 #include "gui/main_form_fixture.h"
+#include "platform/desktop_program.h"
 #include "platform/scoped_variable.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
@@ -46,6 +47,7 @@ TEST_F(CommandLine, VersionAndHelp) {
         const Outcome help = Run(arguments);
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.out.starts_with("Usage: corvane")) << help.out;
+        EXPECT_NE(help.out.find(Platform::DesktopProgramName() + " -style fusion"), std::string::npos) << help.out;
         EXPECT_EQ(help.err, "");
     }
     EXPECT_FALSE(sandbox.Exists("C:\\Corvane\\Project")) << "neither opens a project";
@@ -96,9 +98,12 @@ TEST_F(CommandLine, SetReadsIdsSignsAndBooleanWords) {
 TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
     const struct {
         std::vector<std::string> arguments;
-        const char* error;
+        std::string error;
     } cases[] = {
         {{"frobnicate"}, "unknown command \"frobnicate\"; corvane --help lists the commands"},
+        {{"-style", "fusion"},
+         "unknown command \"-style\"; corvane --help lists the commands (Qt's options go to " +
+             Platform::DesktopProgramName() + ")"},
         {{"--project", "C:\\Corvane\\Project\\x.prj"}, "no command given; corvane --help lists the commands"},
         {{"show", "--frob"}, "unknown option \"--frob\"; corvane --help lists the options"},
         {{"show", "extra"}, "unexpected argument \"extra\""},
@@ -146,7 +151,7 @@ TEST_F(CommandLine, BadInputIsOneLineOnTheErrorStreamAndSavesNothing) {
         SCOPED_TRACE(c.error);
         const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.status, Cli::exitUsageError);
-        EXPECT_EQ(outcome.err, std::string("corvane: ") + c.error + "\n");
+        EXPECT_EQ(outcome.err, "corvane: " + c.error + "\n");
         EXPECT_EQ(outcome.out, "");
     }
     EXPECT_EQ(Platform::ReadWholeFile(settingsFile), settingsBefore);

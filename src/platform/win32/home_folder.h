@@ -6,6 +6,9 @@
 
 namespace Platform::Win32 {
 
+// The host file of the running executable; empty when the system cannot say.
+std::wstring RunningExecutableFile();
+
 // The Windows path of the running executable, as the system names it.
 std::string RunningExecutable();
 

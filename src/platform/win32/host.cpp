@@ -20,19 +20,6 @@
 namespace Platform {
 namespace {
 
-std::wstring ModuleFileName() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 // A file the user may create in folder, gone again when closed: an
 // installation under Program Files refuses it to everyone but administrators.
 // A folder no drive reaches is HomeFolderProblem's to report.
@@ -60,7 +47,20 @@ std::string FallbackFolder() {
 
 namespace Win32 {
 
-std::string RunningExecutable() { return FromHostPath(ModuleFileName()); }
+std::wstring RunningExecutableFile() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::string RunningExecutable() { return FromHostPath(RunningExecutableFile()); }
 
 std::string HomeFolderFor(const std::string& executableFolder) {
     static std::mutex lock;

@@ -136,7 +136,7 @@ void CheckOptionsFit(const std::vector<Option>& options, const Request& request)
     const auto given = [&](const char* name) {
         return std::any_of(options.begin(), options.end(), [&](const Option& option) { return option.name == name; });
     };
-    if (given("--format") && request.command == Command::Create && !request.dryRun)
+    if (given("--format") && request.command != Command::Status && !request.dryRun)
         throw UsageError("--format needs --dry-run");
     if (given("--overwrite") && request.dryRun) throw UsageError("--dry-run asks nothing, so it takes no --overwrite");
 }

@@ -20,6 +20,7 @@
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "support/fake_handlers.h"
+#include "support/golden.h"
 #include "utils/application.h"
 
 namespace {
@@ -58,19 +59,7 @@ TEST_F(CommandLine, ShowPrintsEveryFieldOfTheProject) {
     const Outcome shown = Run({"show"});
     EXPECT_EQ(shown.status, 0);
     EXPECT_EQ(shown.err, "");
-    EXPECT_EQ(shown.out,
-              "Name=default\nType=SPECTRA/ORCA\nFolder=D:\\Surveys\n"
-              "Tessaly.Use=1\nTessaly.P2Folder=\nTessaly.DatabaseFolder=\nTessaly.OutputFolder=\n"
-              "Tessaly.ReportsFolder=\nTessaly.AcousticOutputFolder=\nTessaly.SPSLineNumStart=1\n"
-              "Tessaly.SPSLineNumLength=10\n"
-              "Orvello.Use=1\nOrvello.ProjectFolder=\nOrvello.SeqStart=3\nOrvello.SeqLength=3\n"
-              "Orvello.SeqFromRight=1\n"
-              "Lumbra.Use=0\nLumbra.SourcePingerSPSFolder=\nLumbra.AcousticDataFileFolder=\n"
-              "Lumbra.SPSReceiverPreplotFolder=\nLumbra.SPSReceiverPostplotFolder=\n"
-              "Kestrin.Use=1\nKestrin.SourceFolder=\nKestrin.ReceiverFolder=\nKestrin.RelationalFolder=\n"
-              "Kestrin.AuxiliaryFolder=\nKestrin.CompareReportFolder=\nKestrin.ScanReportFile=\n"
-              "Draymor.Use=1\nDraymor.SEGYFolder=\nDraymor.OutputFolder=\n"
-              "Wenlow.Use=0\nWenlow.WorkFolder=\nWenlow.StationFile=\nWenlow.CRSCode=4326\n");
+    Testing::ExpectMatchesGolden(shown.out, "cli/golden/show_default.txt");
 }
 
 TEST_F(CommandLine, SetTakesThePagesOverInPageOrderAndSaves) {

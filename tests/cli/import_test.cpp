@@ -18,6 +18,7 @@
 #include "cli/command_line_fixture.h"
 #include "cli/distinct_fields.h"
 #include "platform/file_system.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -67,15 +68,15 @@ protected:
 struct RoundTrip {
     const char* program;
     std::string file;  // written by corvane create
-    std::vector<std::string> fields;  // those generation copied into the file
 };
 
-// Every field generation copies plainly comes back, and the program is
-// ticked: the empty project leaves Lumbra and Wenlow unticked, and an
-// unticked Lumbra's folders are not read back. A field whose value it
-// only derives from (Draymor's output folder, which names the export file;
-// Orvello's project folder, which names its report and configuration files)
-// keeps the empty project's value, and so does every other field.
+// Every field generation copies plainly comes back as it was written, and the
+// program is ticked; the golden file lists the fields by program. The empty
+// project leaves Lumbra and Wenlow unticked, and an unticked Lumbra's folders
+// are not read back. A field whose value generation only derives from
+// (Draymor's output folder, which names the export file; Orvello's project
+// folder, which names its report and configuration files) keeps the empty
+// project's value, and so does every other field.
 TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
     std::vector<std::string> set{"set"};
     for (const std::string& assignment : Testing::EveryFieldDistinct("Distinct", 13)) set.push_back(assignment);
@@ -84,41 +85,29 @@ TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
     ASSERT_EQ(Run({"create"}).status, Cli::exitDone);
 
     const RoundTrip cases[] = {
-        {"Tessaly",
-         "C:\\Quillfen\\Tessaly\\Project\\Distinct.knproj",
-         {"Name", "Type", "Tessaly.Use", "Tessaly.P2Folder", "Tessaly.DatabaseFolder", "Tessaly.OutputFolder",
-          "Tessaly.ReportsFolder", "Tessaly.AcousticOutputFolder", "Tessaly.SPSLineNumStart",
-          "Tessaly.SPSLineNumLength"}},
-        {"Orvello",
-         "C:\\Quillfen\\Orvello\\Project\\Distinct.prj",
-         {"Orvello.Use", "Orvello.ProjectFolder", "Orvello.SeqStart", "Orvello.SeqLength", "Orvello.SeqFromRight"}},
-        {"Lumbra",
-         "C:\\Quillfen\\Lumbra\\Project\\Distinct.lumx",
-         {"Lumbra.Use", "Lumbra.SourcePingerSPSFolder", "Lumbra.AcousticDataFileFolder",
-          "Lumbra.SPSReceiverPreplotFolder", "Lumbra.SPSReceiverPostplotFolder"}},
-        {"Kestrin",
-         "C:\\Quillfen\\Kestrin\\Project\\Distinct.prj",
-         {"Name", "Kestrin.Use", "Kestrin.SourceFolder", "Kestrin.ReceiverFolder", "Kestrin.RelationalFolder",
-          "Kestrin.AuxiliaryFolder", "Kestrin.CompareReportFolder", "Kestrin.ScanReportFile"}},
-        {"Draymor", "C:\\Quillfen\\Draymor\\Project\\Distinct.dryx", {"Draymor.Use", "Draymor.SEGYFolder"}},
-        {"Wenlow",
-         "C:\\Quillfen\\Wenlow\\Project\\Distinct.prj",
-         {"Wenlow.Use", "Wenlow.WorkFolder", "Wenlow.StationFile", "Wenlow.CRSCode"}},
+        {"Tessaly", "C:\\Quillfen\\Tessaly\\Project\\Distinct.knproj"},
+        {"Orvello", "C:\\Quillfen\\Orvello\\Project\\Distinct.prj"},
+        {"Lumbra", "C:\\Quillfen\\Lumbra\\Project\\Distinct.lumx"},
+        {"Kestrin", "C:\\Quillfen\\Kestrin\\Project\\Distinct.prj"},
+        {"Draymor", "C:\\Quillfen\\Draymor\\Project\\Distinct.dryx"},
+        {"Wenlow", "C:\\Quillfen\\Wenlow\\Project\\Distinct.prj"},
     };
+    std::string imported;
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.program);
         const std::string empty = EmptyProject();
         ASSERT_EQ(Run({"show", "--project", empty}).status, Cli::exitDone);
         const std::string before = Show();
-        std::vector<std::string> expected;
-        for (const std::string& field : c.fields) expected.push_back(distinct.at(field));
 
-        const Outcome imported = Run({"import", "--project", empty, "--overwrite", "yes", c.program, c.file});
-        ASSERT_EQ(imported.status, Cli::exitDone) << imported.err;
-        const std::string name = c.fields.front() == "Name" ? "Distinct" : "Empty";
-        EXPECT_EQ(imported.out, App::ProjectManager().ProjectFilePath(name) + "\n");
-        Testing::ExpectSameFields(Show(), Testing::WithLines(before, expected));
+        const Outcome outcome = Run({"import", "--project", empty, "--overwrite", "yes", c.program, c.file});
+        ASSERT_EQ(outcome.status, Cli::exitDone) << outcome.err;
+        const std::string changed = Testing::ChangedLines(before, Show());
+        for (const auto& [field, line] : LinesByField(changed)) EXPECT_EQ(line, distinct.at(field));
+        const std::string name = LinesByField(changed).contains("Name") ? "Distinct" : "Empty";
+        EXPECT_EQ(outcome.out, App::ProjectManager().ProjectFilePath(name) + "\n");
+        imported += std::string("# ") + c.program + "\n" + changed;
     }
+    Testing::ExpectMatchesGolden(imported, "cli/golden/import_round_trip.txt");
 }
 
 // Orvello names its project folder under several keys, from Projectfolder to

@@ -1,7 +1,8 @@
 // How the option pages keep each other in step: the folders derived from the
 // project folder and acquisition system, and the folders copied from one
 // program to another. Each case starts from a project whose every text field
-// holds a value the user typed, and names exactly the fields that change.
+// holds a value the user typed; the fields that change are named in the case,
+// or for the folders derived from the project's details in a golden file.
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,12 @@
 #include "cli/project_fields.h"
 #include "gui/main_form_controller.h"
 #include "gui/main_form_fixture.h"
+#include "support/golden.h"
 
 namespace {
 
 using Gui::MainFormController;
 using Lines = std::vector<std::string>;
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // Opens a project in D:\Old whose every other text field is "U:\<field>".
 void OpenTypedProject(MainFormController& controller, int32_t type) {
@@ -35,72 +32,38 @@ void OpenTypedProject(MainFormController& controller, int32_t type) {
     ASSERT_TRUE(controller.OpenProject(App::ProjectManager().SaveProject(typed).path));
 }
 
-Lines DataFolders(const std::string& f) {
-    return {"Tessaly.P2Folder=" + f + "\\P2",
-            "Tessaly.DatabaseFolder=" + f + "\\Tessaly Database 001",
-            "Tessaly.ReportsFolder=" + f + "\\Reports",
-            "Kestrin.ReceiverFolder=" + f + "\\SPS Receiver Postplot",
-            "Kestrin.RelationalFolder=" + f + "\\SPS Relation",
-            "Kestrin.AuxiliaryFolder=" + f + "\\SPS Auxiliary",
-            "Kestrin.CompareReportFolder=" + f + "\\Comparison Reports",
-            "Kestrin.ScanReportFile=" + f + "\\Scan Reports\\scan_report.txt",
-            "Draymor.SEGYFolder=" + f + "\\SEGY",
-            "Draymor.OutputFolder=" + f + "\\FBPicks",
-            "Wenlow.WorkFolder=" + f + "\\Wenlow",
-            "Wenlow.StationFile=" + f + "\\Wenlow\\stations.stn"};
-}
-
-Lines OutputFolder(const std::string& output) {
-    return {"Tessaly.OutputFolder=" + output, "Orvello.ProjectFolder=" + output, "Kestrin.SourceFolder=" + output};
-}
-
-Lines NodeFolders(const std::string& f, const std::string& output) {
-    return {"Tessaly.AcousticOutputFolder=" + f + "\\Acoustic Data",
-            "Lumbra.SourcePingerSPSFolder=" + output,
-            "Lumbra.SPSReceiverPreplotFolder=" + f + "\\SPS Receiver Preplot",
-            "Lumbra.SPSReceiverPostplotFolder=" + f + "\\SPS Receiver Postplot",
-            "Lumbra.AcousticDataFileFolder=" + f + "\\Acoustic Data"};
-}
-
 class Derivations : public Testing::MainFormTest {};
 
+// The folders each case derives are in the golden file under its heading.
 TEST_F(Derivations, ProjectDetailsDeriveFoldersFromWhatChanged) {
     struct Case {
         const char* what;
         int32_t startType;
         App::ProjectDetails details;
-        Lines changes;
     };
     const Case cases[] = {
-        {"a new name alone derives nothing; Lumbra still follows the type", 0, {"Renamed", 0, "D:\\Old"},
-         {"Name=Renamed", "Lumbra.Use=0"}},
-        {"the same details again change nothing for a receiver system", 7, {"Typed", 7, "D:\\Old"}, {}},
-        {"the same details again untick Lumbra for a plain system", 0, {"Typed", 0, "D:\\Old"}, {"Lumbra.Use=0"}},
-        {"a new folder for a plain system", 0, {"Typed", 0, "D:\\New"},
-         Lines{"Folder=D:\\New", "Lumbra.Use=0"} + DataFolders("D:\\New") + OutputFolder("D:\\New\\P1")},
-        {"a new folder for a receiver system", 0, {"Typed", 10, "D:\\New"},
-         Lines{"Type=TRIGGERFISH OBS RECEIVER", "Folder=D:\\New", "Lumbra.Use=1"} + DataFolders("D:\\New") +
-             OutputFolder("D:\\New\\SPS Pinger Positions") + NodeFolders("D:\\New", "D:\\New\\SPS Pinger Positions")},
-        {"a new folder for a source system", 0, {"Typed", 12, "D:\\New"},
-         Lines{"Type=SEAPRONAV OBS SOURCE", "Folder=D:\\New", "Lumbra.Use=0"} + DataFolders("D:\\New") +
-             OutputFolder("D:\\New\\SPS Source")},
-        {"a new receiver type in the same folder", 0, {"Typed", 19, "D:\\Old"},
-         Lines{"Type=DOLPHIN OBS RECEIVER", "Lumbra.Use=1"} + OutputFolder("D:\\Old\\SPS Pinger Positions") +
-             NodeFolders("D:\\Old", "D:\\Old\\SPS Pinger Positions")},
-        {"a receiver type changed to a plain one keeps the node folders", 7, {"Typed", 16, "D:\\Old"},
-         Lines{"Type=GATOR ROV", "Lumbra.Use=0"} + OutputFolder("D:\\Old\\P1")},
-        {"a folder ending in a backslash doubles it", 0, {"Typed", 0, "D:\\New\\"},
-         Lines{"Folder=D:\\New\\", "Lumbra.Use=0"} + DataFolders("D:\\New\\") + OutputFolder("D:\\New\\\\P1")},
+        {"a new name alone derives nothing; Lumbra still follows the type", 0, {"Renamed", 0, "D:\\Old"}},
+        {"the same details again change nothing for a receiver system", 7, {"Typed", 7, "D:\\Old"}},
+        {"the same details again untick Lumbra for a plain system", 0, {"Typed", 0, "D:\\Old"}},
+        {"a new folder for a plain system", 0, {"Typed", 0, "D:\\New"}},
+        {"a new folder for a receiver system", 0, {"Typed", 10, "D:\\New"}},
+        {"a new folder for a source system", 0, {"Typed", 12, "D:\\New"}},
+        {"a new receiver type in the same folder", 0, {"Typed", 19, "D:\\Old"}},
+        {"a receiver type changed to a plain one keeps the node folders", 7, {"Typed", 16, "D:\\Old"}},
+        {"a folder ending in a backslash doubles it", 0, {"Typed", 0, "D:\\New\\"}},
     };
+    std::string derived;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MainFormController controller;
         OpenTypedProject(controller, c.startType);
         const std::string before = Cli::FieldLines(controller.GetProjectParms());
         controller.SetProjectDetails(c.details);
-        Testing::ExpectSameFields(Cli::FieldLines(controller.GetProjectParms()), Testing::WithLines(before, c.changes));
+        derived += std::string("# ") + c.what + "\n" +
+                   Testing::ChangedLines(before, Cli::FieldLines(controller.GetProjectParms()));
         EXPECT_TRUE(controller.IsModified());
     }
+    Testing::ExpectMatchesGolden(derived, "gui/golden/derived_folders.txt");
 }
 
 TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {

@@ -30,6 +30,21 @@ inline std::string WithLines(const std::string& lines, const std::vector<std::st
     return text.substr(1);
 }
 
+// The Field=Value lines of after that differ from before, one a line: what a
+// change did to a project, for a golden file.
+inline std::string ChangedLines(const std::string& before, const std::string& after) {
+    std::string changed;
+    std::size_t at = 0, from = 0;
+    for (std::size_t end; (end = after.find('\n', from)) != std::string::npos; from = end + 1) {
+        const std::size_t beforeEnd = before.find('\n', at);
+        const std::string line = after.substr(from, end + 1 - from);
+        if (beforeEnd == std::string::npos || before.compare(at, beforeEnd + 1 - at, line) != 0) changed += line;
+        at = beforeEnd == std::string::npos ? before.size() : beforeEnd + 1;
+    }
+    if (at != before.size()) ADD_FAILURE() << "a field went missing";
+    return changed;
+}
+
 // Compares Field=Value lines one by one, so that a failure names only the fields that differ.
 inline void ExpectSameFields(const std::string& actual, const std::string& expected) {
     auto split = [](const std::string& text) {

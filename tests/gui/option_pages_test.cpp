@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string>
 
+#include "cli/project_fields.h"
 #include "gui/main_form_controller.h"
 #include "gui/main_form_fixture.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -13,51 +15,6 @@ using App::ProjectParms;
 using Gui::OptionCell;
 using Gui::ParamKind;
 using Testing::MainFormTest;
-
-// The field each row shows, as text, by page and label.
-struct RowField {
-    int32_t page;
-    std::string label;
-    std::function<std::string(const ProjectParms&)> field;
-};
-
-std::string Text(int32_t value) { return std::to_string(value); }
-std::string Text(bool value) { return value ? "ticked" : "unticked"; }
-
-const std::vector<RowField>& RowFields() {
-    static const std::vector<RowField> fields = {
-        {0, "Project name", [](const ProjectParms& p) { return p.Details.Name; }},
-        {0, "Project type", [](const ProjectParms& p) { return Text(p.Details.Type); }},
-        {0, "Project folder", [](const ProjectParms& p) { return p.Details.Folder; }},
-        {1, "P2 folder", [](const ProjectParms& p) { return p.Tessaly.P2Folder; }},
-        {1, "Database folder", [](const ProjectParms& p) { return p.Tessaly.DatabaseFolder; }},
-        {1, "Output folder", [](const ProjectParms& p) { return p.Tessaly.OutputFolder; }},
-        {1, "Reports folder", [](const ProjectParms& p) { return p.Tessaly.ReportsFolder; }},
-        {1, "Acoustic output folder", [](const ProjectParms& p) { return p.Tessaly.AcousticOutputFolder; }},
-        {1, "SPS line number from line name: start", [](const ProjectParms& p) { return Text(p.Tessaly.SPSLineNumStart); }},
-        {1, "SPS line number from line name: length", [](const ProjectParms& p) { return Text(p.Tessaly.SPSLineNumLength); }},
-        {2, "Project folder", [](const ProjectParms& p) { return p.Orvello.ProjectFolder; }},
-        {2, "Sequence no. from line name - start column", [](const ProjectParms& p) { return Text(p.Orvello.SeqStart); }},
-        {2, "Sequence no. from line name - length", [](const ProjectParms& p) { return Text(p.Orvello.SeqLength); }},
-        {2, "Sequence no. from line name - from right", [](const ProjectParms& p) { return Text(p.Orvello.SeqFromRight); }},
-        {3, "Source/pinger SPS file folder", [](const ProjectParms& p) { return p.Lumbra.SourcePingerSPSFolder; }},
-        {3, "Receiver preplot SPS file folder", [](const ProjectParms& p) { return p.Lumbra.SPSReceiverPreplotFolder; }},
-        {3, "Receiver postplot SPS file folder", [](const ProjectParms& p) { return p.Lumbra.SPSReceiverPostplotFolder; }},
-        {3, "Acoustic data file folder", [](const ProjectParms& p) { return p.Lumbra.AcousticDataFileFolder; }},
-        {4, "Source file folder", [](const ProjectParms& p) { return p.Kestrin.SourceFolder; }},
-        {4, "Receiver file folder", [](const ProjectParms& p) { return p.Kestrin.ReceiverFolder; }},
-        {4, "Relational file folder", [](const ProjectParms& p) { return p.Kestrin.RelationalFolder; }},
-        {4, "Auxiliary file folder", [](const ProjectParms& p) { return p.Kestrin.AuxiliaryFolder; }},
-        {4, "Compare report folder", [](const ProjectParms& p) { return p.Kestrin.CompareReportFolder; }},
-        {4, "Scan report file", [](const ProjectParms& p) { return p.Kestrin.ScanReportFile; }},
-        {5, "SegY folder", [](const ProjectParms& p) { return p.Draymor.SEGYFolder; }},
-        {5, "Output folder", [](const ProjectParms& p) { return p.Draymor.OutputFolder; }},
-        {6, "Work Folder", [](const ProjectParms& p) { return p.Wenlow.WorkFolder; }},
-        {6, "Station File", [](const ProjectParms& p) { return p.Wenlow.StationFile; }},
-        {6, "Default CRS (EPSG Code)", [](const ProjectParms& p) { return Text(p.Wenlow.CRSCode); }},
-    };
-    return fields;
-}
 
 // A cell that differs from every other row's: the row's own text, number or tick.
 OptionCell DistinctCell(ParamKind kind, std::size_t row, const OptionCell& shown) {
@@ -69,38 +26,33 @@ OptionCell DistinctCell(ParamKind kind, std::size_t row, const OptionCell& shown
     }
 }
 
-std::string ExpectedText(ParamKind kind, const OptionCell& cell) {
-    switch (kind) {
-        case ParamKind::CheckBox: return Text(cell.Checked);
-        case ParamKind::AcquisitionSystem: return "15";
-        default: return cell.Text;
-    }
+std::string CellText(ParamKind kind, const OptionCell& cell) {
+    return kind == ParamKind::CheckBox ? (cell.Checked ? "ticked" : "unticked") : cell.Text;
 }
 
+// Every row of every page gets a value of its own; the golden file lists, by
+// page and row, the value and the fields that changed with it (the project
+// page's rows also derive the folders of the programs).
 TEST_F(MainFormTest, EachRowShowsAndTakesOverItsOwnField) {
     Gui::MainFormController controller;
-    std::size_t checked = 0;
+    std::string taken;
     for (int32_t page = 0; page < Gui::OptionPageCount; ++page) {
         controller.SetProgramUsed(page, true);  // the project page's type unticks Lumbra
         const std::vector<Gui::OptionRow> rows = Gui::OptionRows(page);
         std::vector<OptionCell> cells = Gui::PageCells(controller.GetProjectParms(), page);
         ASSERT_EQ(cells.size(), rows.size());
-        for (std::size_t row = 0; row < rows.size(); ++row) cells[row] = DistinctCell(rows[row].Kind, row, cells[row]);
+        taken += "page " + std::to_string(page) + "\n";
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            cells[row] = DistinctCell(rows[row].Kind, row, cells[row]);
+            taken += "  " + rows[row].Label + ": " + CellText(rows[row].Kind, cells[row]) + "\n";
+        }
+        const std::string before = Cli::FieldLines(controller.GetProjectParms());
         Gui::CommitPageCells(controller, page, cells);
-
         const ProjectParms project = controller.GetProjectParms();
         EXPECT_EQ(Gui::PageCells(project, page), cells) << "page " << page << " shows what it took over";
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            SCOPED_TRACE("page " + std::to_string(page) + ", " + rows[row].Label);
-            const auto field = std::find_if(RowFields().begin(), RowFields().end(), [&](const RowField& f) {
-                return f.page == page && f.label == rows[row].Label;
-            });
-            ASSERT_NE(field, RowFields().end()) << "no such row on this page";
-            EXPECT_EQ(field->field(project), ExpectedText(rows[row].Kind, cells[row]));
-            ++checked;
-        }
+        taken += Testing::ChangedLines(before, Cli::FieldLines(project));
     }
-    EXPECT_EQ(checked, RowFields().size());
+    Testing::ExpectMatchesGolden(taken, "gui/golden/option_rows.txt");
 }
 
 TEST_F(MainFormTest, CellsShowIntegersInDecimalTheTypeByNameAndTicks) {

@@ -6,7 +6,12 @@
 ;   FILELIST  an include file with the uninstaller's Delete lines for STAGE
 ;   WIZARD_BITMAP  the picture of the welcome and finish pages (164 by 314)
 ;   WEBSITE, DOWNLOADS, SUPPORT_EMAIL  the maker's addresses, for Apps & features
+;   PRODUCT_INFO  the build folder's product.nsh: the product's name, maker and
+;             copyright notice, as every program's version record states them
 ;   COMPRESSOR (optional) "zlib" for the quicker setup programs of the tests
+;   SIGN_SCRIPT (optional) scripts/win64/sign.sh, when the build names a
+;             code-signing certificate: the setup program and its uninstaller
+;             are signed as soon as each is written
 ; Silent use: Corvane-<version>-setup.exe /S [/D=folder]; the update adds
 ; /RESTART to start the new version once it is installed.
 ; An upgrade overwrites only the program's own files and an uninstall removes
@@ -17,9 +22,9 @@ Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
+!include "${PRODUCT_INFO}"
+!include "folder_permissions.nsh"
 
-!define COMPANY "Quillfen"
-!define PRODUCT "Corvane"
 !define PRODUCT_KEY "Software\${COMPANY}\${PRODUCT}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${COMPANY} ${PRODUCT}"
 
@@ -35,13 +40,20 @@ SetCompressor /SOLID lzma
 !endif
 BrandingText "${COMPANY} ${PRODUCT} ${VERSION}"
 
+!ifdef SIGN_SCRIPT
+  ; The uninstaller is signed before it is packed into the setup program,
+  ; which writes it out as it is at install time.
+  !uninstfinalize 'bash "${SIGN_SCRIPT}" "${PRODUCT} ${VERSION} Uninstall" "${WEBSITE}" "%1"' = 0
+  !finalize 'bash "${SIGN_SCRIPT}" "${PRODUCT} ${VERSION} Setup" "${WEBSITE}" "%1"' = 0
+!endif
+
 VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey "ProductName" "${PRODUCT} Setup"
+VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "${COMPANY}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}.0.0"
-VIAddVersionKey "LegalCopyright" "2020 ${COMPANY}"
+VIAddVersionKey "LegalCopyright" "${LEGAL_NOTICE}"
 
 !define MUI_ICON "corvane.ico"
 !define MUI_UNICON "corvane.ico"
@@ -158,6 +170,7 @@ Section "${PRODUCT}"
     Call AskToCloseCorvane
   ${EndIf}
   SetOutPath "$INSTDIR"
+  Call SetFolderPermissions
   File /r "${STAGE}\*.*"
   ; The command line of earlier versions, now corvane.com.
   Delete "$INSTDIR\corvane-cli.exe"
@@ -196,9 +209,25 @@ Section "${PRODUCT}"
   ${EndIf}
 SectionEnd
 
+; The settings file and Project folder that the setup program made go when
+; nothing was ever put in them.
+Function un.RemoveUnusedRunTimeFiles
+  ClearErrors
+  FileOpen $0 "$INSTDIR\corvane.ini" r
+  ${IfNot} ${Errors}
+    FileSeek $0 0 END $1
+    FileClose $0
+    ${If} $1 == 0
+      Delete "$INSTDIR\corvane.ini"
+    ${EndIf}
+  ${EndIf}
+  RMDir "$INSTDIR\Project"
+FunctionEnd
+
 Section "Uninstall"
   !include "${FILELIST}"
   Delete "$INSTDIR\uninstall.exe"
+  Call un.RemoveUnusedRunTimeFiles
   ${If} ${FileExists} "$INSTDIR\uninstall.exe"
     ; Run in place (the quiet uninstall), the uninstaller cannot remove its
     ; own file while it runs: Windows removes it, and the folder if it is

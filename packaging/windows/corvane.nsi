@@ -15,7 +15,8 @@
 ; Silent use: Corvane-<version>-setup.exe /S [/D=folder]; the update adds
 ; /RESTART to start the new version once it is installed.
 ; An upgrade overwrites only the program's own files and an uninstall removes
-; only those: the user's corvane.ini and Project folder stay where they are.
+; only those: the user's corvane.ini and Project folder stay where they are
+; (but for the empty ones the setup program made, folder_permissions.nsh).
 
 ; A 64-bit setup program: it installs a 64-bit program, and runs where that program runs.
 Target amd64-unicode

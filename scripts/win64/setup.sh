@@ -135,7 +135,10 @@ win64_setup_program() {
   stage=$(realpath "$2")
   version=$(win64_version "$build")
   install_missing nsis librsvg2-bin imagemagick
-  if win64_signs "$build"; then signing=(-DSIGN_SCRIPT="$PWD/scripts/win64/sign.sh"); fi
+  if win64_signs "$build"; then
+    install_missing osslsigncode
+    signing=(-DSIGN_SCRIPT="$PWD/scripts/win64/sign.sh")
+  fi
   local list bitmap
   list=$(mktemp --suffix=.nsh)
   bitmap=$(mktemp --suffix=.bmp)

@@ -24,7 +24,6 @@ Target amd64-unicode
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "${PRODUCT_INFO}"
-!include "folder_permissions.nsh"
 
 !define PRODUCT_KEY "Software\${COMPANY}\${PRODUCT}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${COMPANY} ${PRODUCT}"
@@ -71,6 +70,7 @@ VIAddVersionKey "LegalCopyright" "${LEGAL_NOTICE}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+!include "folder_permissions.nsh"
 
 ; The folder of an earlier installation, read back from the registry, is
 ; shown as a folder is written: without the closing backslash that the folder

@@ -63,7 +63,7 @@ unset DISPLAY
 results=$(mktemp -d /tmp/corvane-compare.XXXXXX)
 keys=$(mktemp -d /tmp/corvane-keys.XXXXXX)
 trap 'chattr -i "${installed_host:-/nonexistent}" 2>/dev/null; wineserver -k 2>/dev/null || true
-      [ -n "${win64_timestamp_server_pid:-}" ] && kill "$win64_timestamp_server_pid" 2>/dev/null
+      [ -z "${win64_timestamp_server_pid:-}" ] || kill "$win64_timestamp_server_pid" 2>/dev/null || true
       rm -rf "$WINEPREFIX" "$results" "$keys"' EXIT
 wine wineboot -i >/dev/null 2>&1
 
@@ -273,7 +273,6 @@ bash scripts/win64/update_e2e.sh "$installed_host" "$version" "$build-next/Corva
 # The update installed the next version with its signatures.
 win64_check_signed --timestamped "$keys/ca.pem" "$installed_host/corvane.exe" "$installed_host/corvane.com" \
   "$installed_host/uninstall.exe"
-kill "$win64_timestamp_server_pid"
 
 step "uninstall"
 # What the user keeps in the installed folder: a project and the settings.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Corvane, builds it, and then either starts
-# the program ("run") or runs every test ("test"). Safe to run again.
+# the program ("run"), runs every test ("test"), or makes the Windows setup
+# program ("setup") or the Debian package ("package"). Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
@@ -62,8 +63,15 @@ case "$mode" in
     win64_setup_program build-win64 build-win64/stage "$setup_program"
     echo "$setup_program"
     ;;
+  package)
+    # The Debian package for Linux: build/corvane_<version>_amd64.deb.
+    install_missing dpkg-dev
+    source scripts/linux/deb.sh
+    build_program
+    deb_package build
+    ;;
   *)
-    echo "usage: $0 run|test|setup" >&2
+    echo "usage: $0 run|test|setup|package" >&2
     exit 2
     ;;
 esac

@@ -14,15 +14,17 @@ trap 'corvane_report_failure $? "$BASH_COMMAND" "${BASH_SOURCE[0]:-?}" "$LINENO"
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-# Installs each named package that is not installed yet.
+# Installs each named package that is not installed yet. Another apt run
+# (an unattended upgrade on a machine just booted, say) may hold the lock for
+# a while; waiting for it beats failing the whole command.
 install_missing() {
   local missing=() package
   for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
   done
   if [ ${#missing[@]} -gt 0 ]; then
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}" >/dev/null
   fi
 }
 

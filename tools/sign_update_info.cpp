@@ -8,6 +8,11 @@
 //       --version 1.27 --address https://.../corvane_setup_1.27.exe
 //       --notes whats_new.txt --output Corvane.inf [--date 2026-12-16]
 //       [--product Corvane]
+//       [--package corvane_1.27_amd64.deb --package-address https://.../corvane_1.27_amd64.deb]
+//
+// The setup program is the Windows download, which every version reads; the
+// Debian package, when given, is the Linux download, with its own size and
+// SHA-256 under the same signature.
 //
 // The notes are plain text, newest version first, each version's entry under
 // a line that begins with "Version: " and the version.
@@ -53,6 +58,7 @@ const char* const Usage =
     "usage: corvane-sign-update --key <private key PEM> --setup <setup program> --version <version>\n"
     "                           --address <https address of the setup program> --notes <what's new text>\n"
     "                           --output <update information file> [--date YYYY-MM-DD] [--product <name>]\n"
+    "                           [--package <Debian package> --package-address <https address of the package>]\n"
     "       corvane-sign-update make-key --private <new private key PEM> --public <new public keys file>\n";
 
 using KeyPointer = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
@@ -71,6 +77,8 @@ std::optional<std::map<std::string, std::string>> ReadOptions(int argc, char** a
     }
     for (const char* required : requiredOptions)
         if (!options.count(required)) return std::nullopt;
+    // Options that go in pairs: a file and its address.
+    if (options.count("package") != options.count("package-address")) return std::nullopt;
     return options;
 }
 
@@ -97,20 +105,28 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-Update::UpdateInfo Describe(const std::map<std::string, std::string>& options) {
-    const std::filesystem::path setup = options.at("setup");
+Update::Download DescribeFile(const std::filesystem::path& file, const std::string& address) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(setup, error);
-    const std::optional<std::string> checksum = Update::Sha256HexOfFile(setup);
-    if (error || !checksum) throw Failure{"cannot read " + setup.string()};
+    const auto size = std::filesystem::file_size(file, error);
+    const std::optional<std::string> checksum = Update::Sha256HexOfFile(file);
+    if (error || !checksum) throw Failure{"cannot read " + file.string()};
+    return {address, size, *checksum};
+}
+
+Update::UpdateInfo Describe(const std::map<std::string, std::string>& options) {
+    const Update::Download setup = DescribeFile(options.at("setup"), options.at("address"));
     const auto date = options.find("date");
     const auto product = options.find("product");
+    const auto package = options.find("package");
     return {.Product = product != options.end() ? product->second : Utils::ProductName(),
             .Version = options.at("version"),
             .ReleaseDate = date != options.end() ? date->second : Utils::FormatDateTime(Utils::Now()).substr(0, 10),
-            .SetupAddress = options.at("address"),
-            .SetupSize = size,
-            .SetupSha256 = *checksum,
+            .SetupAddress = setup.Address,
+            .SetupSize = setup.Size,
+            .SetupSha256 = setup.Sha256,
+            .DebianPackage = package != options.end()
+                                 ? std::optional(DescribeFile(package->second, options.at("package-address")))
+                                 : std::nullopt,
             .WhatsNew = Lines(ReadFile(options.at("notes")))};
 }
 

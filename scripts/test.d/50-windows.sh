@@ -138,9 +138,11 @@ reported=$(wine "$cli" --version | tr -d '\r')
 [[ $reported == *"$version"* ]] || { echo "corvane --version says '$reported', not $version" >&2; exit 1; }
 
 step "corvane typed in cmd"
-# cmd runs corvane.com for "corvane", waits for it, and has its status; the
-# message comes before cmd's next line.
-typed=$(cd "$installed_host" && wine cmd /c 'corvane bogus & echo status %ERRORLEVEL%' 2>&1 | tr -d '\r')
+# cmd runs corvane.com for "corvane", waits for it and has its status: the
+# message comes before cmd's next line, which shows the status cmd saw. (A GUI
+# program would leave cmd at once with 0.) Wine's cmd itself may end with 0 or
+# with that status, so its own exit status says nothing.
+typed=$(cd "$installed_host" && wine cmd /c 'corvane bogus & echo status %ERRORLEVEL%' 2>&1 | tr -d '\r') || true
 if [[ $(head -n 1 <<<"$typed") != *'unknown command "bogus"; corvane --help lists the commands'* ]] ||
    [ "$(tail -n 1 <<<"$typed")" != "status 2" ]; then
   echo "corvane typed in cmd gave: $typed" >&2; exit 1

@@ -31,6 +31,11 @@ using FieldValue = std::variant<bool, int32_t, std::string>;
 // The row position of a program's tick, which the project tree shows instead.
 inline constexpr int32_t NotOnPage = -1;
 
+// What Create Project Files makes of a field's value on disk, while the
+// field's program is ticked: nothing, the folder it names, that folder and
+// the program's sub-folders in it, or the folder of the file it names.
+enum class MadeOnDisk { Nothing, Folder, FolderWithSubFolders, FileFolder };
+
 struct ProjectField {
     const char* name;   // on the command line: "Name", "Tessaly.Use"
     const char* key;    // in its page's section of the project file
@@ -41,6 +46,17 @@ struct ProjectField {
     FieldValue (*get)(const ProjectParms& project);
     // value holds the alternative of kind.
     void (*set)(ProjectParms& project, const FieldValue& value);
+    MadeOnDisk made = MadeOnDisk::Nothing;
+    // The place a new project folder gives the value, relative to that
+    // folder; null when a new project folder leaves the value alone.
+    const char* underProjectFolder = nullptr;
+
+    // The row as a data folder that Create Project Files makes, named `under`
+    // the project folder when a new project folder is chosen.
+    ProjectField Made(MadeOnDisk how, const char* under = nullptr) const;
+    // For a value that a project file without the key reads other than the
+    // record's default: files of older versions lack some keys.
+    ProjectField FallingBackTo(FieldValue value) const;
 };
 
 // Lumbra's folders come from a project file only when the file ticks Lumbra;
@@ -58,8 +74,11 @@ struct ProjectPageFields {
     std::vector<ProjectField> fields;
 };
 
+// The project's own page: name, acquisition system and folder.
+const ProjectPageFields& ProjectDetailsPage();
+
 // Every page in the order the project file holds their sections: the project,
-// then the programs in the order generation writes their files.
+// then the programs in the order of CompanionPrograms (companion_programs.h).
 const std::vector<ProjectPageFields>& ProjectPages();
 
 // The page's fields; null for a page outside 0 to 6.

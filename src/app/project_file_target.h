@@ -1,8 +1,8 @@
 #pragma once
 // Every companion program's writer is entered the same way: the integrated
 // project, and where its file goes. Each writer maps the project onto its
-// own program's record; some build the path from the program's folder
-// themselves, the others write at the path generation worked out.
+// own program's record and writes exactly at the path generation worked out,
+// asked about and backed up.
 
 #include <string>
 

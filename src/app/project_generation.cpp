@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "app/draymor_writer.h"
+#include "app/companions/companion_programs.h"
 #include "app/generation_preview.h"
-#include "app/kestrin_writer.h"
-#include "app/lumbra_writer.h"
 #include "app/message_boxes.h"
-#include "app/orvello_writer.h"
 #include "app/project_fields.h"
 #include "app/project_manager.h"
-#include "app/tessaly_project.h"
-#include "app/wenlow_project_manager.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 
 namespace App {
 namespace {
-
-std::string FileOf(const std::string& folder, const std::string& name, const char* extension) {
-    return Platform::AbsolutePath(folder + ProjectSubFolder + MakeValidFileName(name) + extension);
-}
 
 struct GenerationSummary {
     std::string text;
@@ -60,28 +54,10 @@ GenerationSummary Summarise(const std::vector<ProgramOutcome>& outcomes, const s
 
 }  // namespace
 
-std::string ProjectManager::TessalyFilePath(const ProjectParms& project, const std::string& folder) const {
-    return Platform::AbsolutePath(TessalyProject(folder).ProjectFilePath(project.Details.Name));
-}
-
-std::string ProjectManager::OrvelloFilePath(const ProjectParms& project, const std::string& folder) const {
-    return FileOf(folder, project.Details.Name, ".prj");
-}
-
-std::string ProjectManager::KestrinFilePath(const ProjectParms& project, const std::string& folder) const {
-    return FileOf(folder, project.Details.Name, ".prj");
-}
-
-std::string ProjectManager::LumbraFilePath(const ProjectParms& project, const std::string& folder) const {
-    return FileOf(folder, project.Details.Name, ".lumx");
-}
-
-std::string ProjectManager::DraymorFilePath(const ProjectParms& project, const std::string& folder) const {
-    return FileOf(folder, project.Details.Name, DraymorFileExtension);
-}
-
-std::string ProjectManager::WenlowFilePath(const ProjectParms& project, const std::string& folder) const {
-    return Platform::AbsolutePath(WenlowProjectManager(folder).ProjectFilePath(project.Details.Name));
+std::string ProjectManager::ProgramFilePath(int32_t type, const ProjectParms& project,
+                                            const std::string& folder) const {
+    const CompanionProgram* program = FindCompanionProgram(type);
+    return program && program->HasProjectFile() ? CompanionFilePath(*program, project.Details.Name, folder) : "";
 }
 
 std::optional<WriteResult> ProjectManager::ConfirmOverwrite(const std::string& programName, const std::string& path,
@@ -120,74 +96,39 @@ std::vector<FolderFailure> ProjectManager::CreateFolderTree(const ProjectParms& 
 void ProjectManager::WalkFolderTree(const ProjectParms& project,
                                     const std::function<bool(const std::string&)>& CreateFolder) const {
     if (!CreateFolder(project.Details.Folder)) return;
-    if (const ProjectTessaly& t = project.Tessaly; t.Use)
-        for (const std::string* folder :
-             {&t.P2Folder, &t.DatabaseFolder, &t.OutputFolder, &t.AcousticOutputFolder, &t.ReportsFolder})
-            CreateFolder(*folder);
-    // Without a project folder the sub-folders would land at the root of the current drive.
-    if (const ProjectOrvello& o = project.Orvello; o.Use && CreateFolder(o.ProjectFolder))
-        for (const char* sub : {"\\Database", "\\Reports", "\\Output", "\\Configs"}) CreateFolder(o.ProjectFolder + sub);
-    if (const ProjectKestrin& k = project.Kestrin; k.Use) {
-        for (const std::string* folder : {&k.SourceFolder, &k.ReceiverFolder, &k.RelationalFolder, &k.AuxiliaryFolder,
-                                          &k.CompareReportFolder})
-            CreateFolder(*folder);
-        if (!k.ScanReportFile.empty()) CreateFolder(Platform::ExtractFileDir(k.ScanReportFile));
+    for (const CompanionProgram* program : ProjectPrograms()) {
+        if (!IsPageInUse(project, program->type)) continue;
+        for (const ProjectField& field : program->page.fields) {
+            if (field.made == MadeOnDisk::Nothing) continue;
+            const std::string value = std::get<std::string>(field.get(project));
+            if (field.made == MadeOnDisk::FileFolder) {
+                if (!value.empty()) CreateFolder(Platform::ExtractFileDir(value));
+                continue;
+            }
+            // Without the folder the sub-folders would land at the root of the current drive.
+            if (CreateFolder(value) && field.made == MadeOnDisk::FolderWithSubFolders)
+                for (const char* sub : program->subFolders) CreateFolder(value + "\\" + sub);
+        }
     }
-    if (const ProjectLumbra& l = project.Lumbra; l.Use)
-        for (const std::string* folder : {&l.SourcePingerSPSFolder, &l.AcousticDataFileFolder,
-                                          &l.SPSReceiverPreplotFolder, &l.SPSReceiverPostplotFolder})
-            CreateFolder(*folder);
-    if (project.Draymor.Use) {
-        CreateFolder(project.Draymor.SEGYFolder);
-        CreateFolder(project.Draymor.OutputFolder);
-    }
-    if (project.Wenlow.Use) CreateFolder(project.Wenlow.WorkFolder);
 }
 
 namespace {
 
-// One companion program's part of generation: its summary ending, where its
-// file lives under an installation folder, and its writer, which writes the
-// file at path for that folder. Whether it is ticked, and its place in
-// generation, come from its page of the project's fields.
-struct Companion {
-    int32_t type;
-    const char* ending;
-    std::string (ProjectManager::*path)(const ProjectParms&, const std::string&) const;
-    std::string ProgramFolders::*folder;
-    WriteResult (*write)(const ProjectParms&, const ProjectFileTarget&);
-};
-
-// By ProgramType. Draymor's and Wenlow's summary entries end in a blank
-// before the line breaks, as users have always seen them.
-constexpr Companion Companions[] = {
-    {ptTessaly, "\n\n", &ProjectManager::TessalyFilePath, &ProgramFolders::Tessaly, WriteTessalyProjectFile},
-    {ptOrvello, "\n\n", &ProjectManager::OrvelloFilePath, &ProgramFolders::Orvello, WriteOrvelloProjectFile},
-    {ptLumbra, "\n\n", &ProjectManager::LumbraFilePath, &ProgramFolders::Lumbra, WriteLumbraProjectFile},
-    {ptKestrin, "\n\n", &ProjectManager::KestrinFilePath, &ProgramFolders::Kestrin, WriteKestrinProjectFile},
-    {ptDraymor, " \n\n", &ProjectManager::DraymorFilePath, &ProgramFolders::Draymor, WriteDraymorProjectFile},
-    {ptWenlow, " \n\n", &ProjectManager::WenlowFilePath, &ProgramFolders::Wenlow, WriteWenlowProjectFile},
-};
-
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < std::size(Companions); ++i)
-            if (Companions[i].type != static_cast<int32_t>(ptTessaly + i)) return false;
-        return std::size(Companions) == ptWenlow;
-    }(),
-    "one companion per program type, in type order");
-
-const Companion& CompanionOf(int32_t type) { return Companions[type - ptTessaly]; }
+const CompanionProgram& ProjectProgramOf(int32_t type) {
+    const CompanionProgram* program = FindCompanionProgram(type);
+    if (!program || !program->HasProjectFile())
+        throw std::invalid_argument("no companion program with a project file has type " + std::to_string(type));
+    return *program;
+}
 
 // The ticked programs, or all of them, in generation order.
 enum class Programs { Ticked, All };
 
-std::vector<const Companion*> InGenerationOrder(const ProjectParms& project, Programs which) {
-    std::vector<const Companion*> companions;
-    for (const ProjectPageFields& page : ProjectPages())
-        if (IsProjectProgram(page.page) && (which == Programs::All || IsPageInUse(project, page.page)))
-            companions.push_back(&CompanionOf(page.page));
-    return companions;
+std::vector<const CompanionProgram*> InGenerationOrder(const ProjectParms& project, Programs which) {
+    std::vector<const CompanionProgram*> programs;
+    for (const CompanionProgram* program : ProjectPrograms())
+        if (which == Programs::All || IsPageInUse(project, program->type)) programs.push_back(program);
+    return programs;
 }
 
 // A temporary folder that is gone again when the preview of one file ends.
@@ -207,22 +148,21 @@ private:
 // The content the writer gives the file when it starts from `current`: the
 // writer runs on a copy of it in a scratch folder that stands in for the
 // installation folder.
-std::optional<std::string> RewrittenCopy(const ProjectManager& manager, const Companion& companion,
-                                         const ProjectParms& project, const std::string& current,
-                                         std::string& reason) {
+std::optional<std::string> RewrittenCopy(const CompanionProgram& program, const ProjectParms& project,
+                                         const std::string& current, std::string& reason) {
     const ScratchFolder scratch;
     if (!scratch.Created().result) {
         reason = scratch.Created().result.reason;
         return std::nullopt;
     }
-    const std::string copy = (manager.*companion.path)(project, scratch.Created().path);
+    const std::string copy = CompanionFilePath(program, project.Details.Name, scratch.Created().path);
     Platform::FileResult placed = Platform::CreateFolders(Platform::ExtractFileDir(copy));
     if (placed) placed = Platform::ReplaceFileAtomically(copy, current);
     if (!placed) {
         reason = placed.reason;
         return std::nullopt;
     }
-    if (const WriteResult written = companion.write(project, {scratch.Created().path, copy}); !written) {
+    if (const WriteResult written = program.write(project, {scratch.Created().path, copy}); !written) {
         reason = written.reason;
         return std::nullopt;
     }
@@ -235,10 +175,10 @@ std::optional<std::string> RewrittenCopy(const ProjectManager& manager, const Co
 
 ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& project,
                                            const std::string& folder) const {
-    const Companion& companion = CompanionOf(type);
+    const CompanionProgram& program = ProjectProgramOf(type);
     ProgramPreview preview;
-    preview.name = ProgramName(type);
-    preview.path = (this->*companion.path)(project, folder);
+    preview.name = program.name;
+    preview.path = CompanionFilePath(program, project.Details.Name, folder);
     using Status = ProgramPreview::Status;
     const bool exists = Platform::FileExists(preview.path);
     std::optional<std::string> current = exists ? Platform::ReadWholeFile(preview.path) : std::nullopt;
@@ -249,7 +189,7 @@ ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& pro
         preview.status = Status::CannotWrite;
         preview.reason = writable.reason;
     } else if (exists) {
-        const std::optional<std::string> rewritten = RewrittenCopy(*this, companion, project, *current, preview.reason);
+        const std::optional<std::string> rewritten = RewrittenCopy(program, project, *current, preview.reason);
         preview.status = rewritten ? Status::Overwrite : Status::CannotCompare;
         if (rewritten) preview.comparison = CompareIniFiles(*current, *rewritten);
     }
@@ -259,8 +199,8 @@ ProgramPreview ProjectManager::PreviewFile(int32_t type, const ProjectParms& pro
 GenerationPreview ProjectManager::PreviewProjectFiles(const ProjectParms& project,
                                                       const ProgramFolders& folders) const {
     GenerationPreview preview;
-    for (const Companion* companion : InGenerationOrder(project, Programs::Ticked))
-        preview.programs.push_back(PreviewFile(companion->type, project, folders.*companion->folder));
+    for (const CompanionProgram* program : InGenerationOrder(project, Programs::Ticked))
+        preview.programs.push_back(PreviewFile(program->type, project, folders.*program->folder));
     std::vector<std::string> planned;
     WalkFolderTree(project, [&](const std::string& path) {
         if (path.empty()) return false;
@@ -280,12 +220,12 @@ std::vector<PreviousFile> ProjectManager::PreviousProjectFiles(const ProjectParm
                                                                const ProgramFolders& folders,
                                                                int32_t programType) const {
     std::vector<PreviousFile> found;
-    for (const Companion* companion : InGenerationOrder(project, Programs::All)) {
-        if (programType != 0 && programType != companion->type) continue;
-        const std::string path = (this->*companion->path)(project, folders.*companion->folder);
+    for (const CompanionProgram* program : InGenerationOrder(project, Programs::All)) {
+        if (programType != 0 && programType != program->type) continue;
+        const std::string path = CompanionFilePath(*program, project.Details.Name, folders.*program->folder);
         // A restore cut short may have left the copy under the swap name only.
         if (Platform::FileExists(path + BackupSuffix) || Platform::FileExists(path + SwapSuffix))
-            found.push_back({ProgramName(companion->type), path});
+            found.push_back({program->name, path});
     }
     return found;
 }
@@ -329,22 +269,24 @@ Platform::FileResult ProjectManager::RestorePreviousFile(const std::string& path
 }
 
 ProgramOutcome ProjectManager::Generate(int32_t type, const ProjectParms& project, const std::string& folder) const {
-    const Companion& companion = CompanionOf(type);
-    const std::string name = ProgramName(type);
-    const std::string path = (this->*companion.path)(project, folder);
+    const CompanionProgram& program = ProjectProgramOf(type);
+    const std::string path = CompanionFilePath(program, project.Details.Name, folder);
+    const auto outcome = [&](std::string written, WriteResult result) {
+        return ProgramOutcome{program.name, program.summaryEnding, std::move(written), std::move(result)};
+    };
     if (const Platform::FileResult undone = UndoInterruptedRestore(path); !undone)
-        return {name, companion.ending, path, WriteResult::BackupFailed(undone.reason)};
+        return outcome(path, WriteResult::BackupFailed(undone.reason));
     const std::string details = Platform::FileExists(path) ? ChangeDetails(PreviewFile(type, project, folder)) : "";
-    const std::optional<WriteResult> kept = ConfirmOverwrite(name, path, details);
-    if (!kept) return {name, companion.ending, "", {}};
-    if (!*kept) return {name, companion.ending, path, *kept};
-    return {name, companion.ending, path, companion.write(project, {folder, path})};
+    const std::optional<WriteResult> kept = ConfirmOverwrite(program.name, path, details);
+    if (!kept) return outcome("", {});
+    if (!*kept) return outcome(path, *kept);
+    return outcome(path, program.write(project, {folder, path}));
 }
 
 GenerationResult ProjectManager::CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const {
     std::vector<ProgramOutcome> outcomes;
-    for (const Companion* companion : InGenerationOrder(project, Programs::Ticked)) {
-        outcomes.push_back(Generate(companion->type, project, folders.*companion->folder));
+    for (const CompanionProgram* program : InGenerationOrder(project, Programs::Ticked)) {
+        outcomes.push_back(Generate(program->type, project, folders.*program->folder));
         if (const WriteResult& result = outcomes.back().result; result.status == WriteResult::Status::BackupFailed) {
             App::ShowError(result.reason);
             return GenerationResult::Stopped;

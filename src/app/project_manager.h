@@ -17,11 +17,10 @@
 
 namespace App {
 
-// One ticked program's part of a generation. Draymor's and Wenlow's summary
-// entries end in a blank before the line breaks, as users have always seen them.
+// One ticked program's part of a generation.
 struct ProgramOutcome {
     std::string name;
-    const char* ending;
+    const char* ending;  // of its summary entry
     std::string path;  // empty when the user declined to overwrite the file
     WriteResult result;  // BackupFailed, with the message for the user, stops generation
 };
@@ -89,14 +88,9 @@ public:
     // since overwriting without the copy could lose the user's file.
     GenerationResult CreateProjectFiles(const ProjectParms& project, const ProgramFolders& folders) const;
 
-    // Where each companion program keeps this project's file, under the
-    // program's installation folder; absolute.
-    std::string TessalyFilePath(const ProjectParms& project, const std::string& folder) const;
-    std::string OrvelloFilePath(const ProjectParms& project, const std::string& folder) const;
-    std::string KestrinFilePath(const ProjectParms& project, const std::string& folder) const;
-    std::string LumbraFilePath(const ProjectParms& project, const std::string& folder) const;
-    std::string DraymorFilePath(const ProjectParms& project, const std::string& folder) const;
-    std::string WenlowFilePath(const ProjectParms& project, const std::string& folder) const;
+    // Where companion program type 1 to 6 keeps this project's file, under
+    // the program's installation folder; absolute. "" for any other type.
+    std::string ProgramFilePath(int32_t type, const ProjectParms& project, const std::string& folder) const;
 
     // What CreateProjectFiles would write and create, with nothing changed and
     // nothing asked.

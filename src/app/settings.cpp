@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "app/companions/companion_programs.h"
 #include "app/registry.h"
 
 namespace App {
@@ -74,28 +75,19 @@ void Settings::SetProgramFolder(int32_t type, const std::string& folder) {
 
 ProgramFolders Settings::AllProgramFolders() const {
     ProgramFolders folders;
-    folders.Tessaly = ProgramFolder(ptTessaly);
-    folders.Orvello = ProgramFolder(ptOrvello);
-    folders.Kestrin = ProgramFolder(ptKestrin);
-    folders.Lumbra = ProgramFolder(ptLumbra);
-    folders.Draymor = ProgramFolder(ptDraymor);
-    folders.Wenlow = ProgramFolder(ptWenlow);
-    folders.Hollin = ProgramFolder(ptHollin);
+    for (const CompanionProgram* program : CompanionPrograms())
+        folders.*program->folder = ProgramFolder(program->type);
     return folders;
 }
 
 void Settings::SetProgramFolders(const ProgramFolders& folders) {
-    SetProgramFolder(ptTessaly, folders.Tessaly);
-    SetProgramFolder(ptOrvello, folders.Orvello);
-    SetProgramFolder(ptKestrin, folders.Kestrin);
-    SetProgramFolder(ptLumbra, folders.Lumbra);
-    SetProgramFolder(ptDraymor, folders.Draymor);
-    SetProgramFolder(ptWenlow, folders.Wenlow);
-    SetProgramFolder(ptHollin, folders.Hollin);
+    for (const CompanionProgram* program : CompanionPrograms())
+        SetProgramFolder(program->type, folders.*program->folder);
 }
 
 std::string Settings::ProgramExePath(int32_t type) const {
-    return ProgramFolder(type) + "\\" + ProgramName(type) + ".exe";
+    const CompanionProgram* program = FindCompanionProgram(type);
+    return ProgramFolder(type) + "\\" + (program ? program->executable : "");
 }
 
 bool Settings::HasMainWindowSettings() const { return SectionExists(MainWindowSection); }

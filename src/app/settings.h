@@ -70,7 +70,7 @@ public:
     void SetProgramFolder(int32_t type, const std::string& folder);  // saves
     ProgramFolders AllProgramFolders() const;
     void SetProgramFolders(const ProgramFolders& folders);  // saves after each folder
-    // ProgramFolder(type) + "\" + ProgramName(type) + ".exe"
+    // ProgramFolder(type) + "\" + the program's executable
     std::string ProgramExePath(int32_t type) const;
 
     bool HasMainWindowSettings() const;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "app/companions/companion_programs.h"
 #include "app/project_parms.h"
 #include "cli/usage_error.h"
 
@@ -41,12 +42,21 @@ AnswerMode AnswerModeNamed(const std::string& value) {
     throw UsageError("--overwrite takes ask, yes or no, not \"" + value + "\"");
 }
 
-// A program by name in any letter case, or by its number 1 to 7.
+std::vector<const App::CompanionProgram*> ProgramsByType(ProgramChoice which) {
+    std::vector<const App::CompanionProgram*> programs;
+    for (const App::CompanionProgram* program : App::CompanionPrograms())
+        if (which == ProgramChoice::All || program->HasProjectFile()) programs.push_back(program);
+    std::sort(programs.begin(), programs.end(),
+              [](const App::CompanionProgram* a, const App::CompanionProgram* b) { return a->type < b->type; });
+    return programs;
+}
+
+// A program by name in any letter case, or by its number.
 int32_t ProgramNamed(const std::string& text) {
-    for (int32_t type = App::ptTessaly; type <= App::ptHollin; ++type)
-        if (Lower(App::ProgramName(type)) == Lower(text) || std::to_string(type) == text) return type;
-    throw UsageError("unknown program \"" + text +
-                     "\"; the programs are Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow and Hollin");
+    for (const App::CompanionProgram* program : App::CompanionPrograms())
+        if (Lower(program->name) == Lower(text) || std::to_string(program->type) == text) return program->type;
+    throw UsageError("unknown program \"" + text + "\"; the programs are " +
+                     ProgramNameList(ProgramChoice::All, " and "));
 }
 
 OutputFormat FormatNamed(const std::string& value) {
@@ -119,7 +129,8 @@ void TakeOperands(const std::vector<std::string>& operands, Request& request) {
             return;
         case Command::Restore:
             if (operands.size() != 1)
-                throw UsageError("restore needs one program or all: Tessaly, Orvello, Lumbra, Kestrin, Draymor or Wenlow");
+                throw UsageError("restore needs one program or all: " +
+                                 ProgramNameList(ProgramChoice::WithProjectFile, " or "));
             if (Lower(operands.front()) == "all") return;
             request.programType = ProgramNamed(operands.front());
             if (!App::IsProjectProgram(request.programType))
@@ -127,7 +138,7 @@ void TakeOperands(const std::vector<std::string>& operands, Request& request) {
             return;
         case Command::Launch:
             if (operands.size() != 1)
-                throw UsageError("launch needs one program: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow or Hollin");
+                throw UsageError("launch needs one program: " + ProgramNameList(ProgramChoice::All, " or "));
             request.programType = ProgramNamed(operands.front());
             return;
         default:
@@ -136,6 +147,14 @@ void TakeOperands(const std::vector<std::string>& operands, Request& request) {
 }
 
 }  // namespace
+
+std::string ProgramNameList(ProgramChoice which, const char* lastSeparator) {
+    const std::vector<const App::CompanionProgram*> programs = ProgramsByType(which);
+    std::string list;
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        list += std::string(i == 0 ? "" : i + 1 == programs.size() ? lastSeparator : ", ") + programs[i]->name;
+    return list;
+}
 
 Request ParseArguments(const std::vector<std::string>& arguments) {
     Request request;

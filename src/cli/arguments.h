@@ -35,4 +35,9 @@ struct Request {
 // else "--version" for the version.
 Request ParseArguments(const std::vector<std::string>& arguments);
 
+// The companion programs' names by type, which is also their number here:
+// "Tessaly, Orvello, ... or Wenlow" with lastSeparator " or ".
+enum class ProgramChoice { WithProjectFile, All };
+std::string ProgramNameList(ProgramChoice which, const char* lastSeparator);
+
 }  // namespace Cli

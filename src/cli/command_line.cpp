@@ -18,7 +18,7 @@
 namespace Cli {
 namespace {
 
-constexpr const char* HelpText =
+constexpr const char* HelpTextStart =
     "Usage: corvane [COMMAND] [OPTIONS]\n"
     "Without a command, corvane starts the desktop program.\n"
     "\n"
@@ -52,7 +52,10 @@ constexpr const char* HelpText =
     "for the programs' pages, for example Tessaly.Use, Orvello.SeqStart, Wenlow.CRSCode;\n"
     "corvane show lists them all. Booleans are 1, 0, true or false.\n"
     "\n"
-    "Programs: Tessaly, Orvello, Lumbra, Kestrin, Draymor, Wenlow, Hollin.\n"
+    "Programs: ";
+
+constexpr const char* HelpTextEnd =
+    ".\n"
     "\n"
     "Exit status: 0 done; 1 a project file was not opened or written or a folder not made (or,\n"
     "with --dry-run, would not be), a file was not restored, or the program did not start;\n"
@@ -118,7 +121,9 @@ int RunCommandLine(const std::vector<std::string>& arguments, const Terminal& te
     try {
         const Request request = ParseArguments(arguments);
         switch (request.command) {
-            case Command::Help: terminal.out << HelpText; return exitDone;
+            case Command::Help:
+                terminal.out << HelpTextStart << ProgramNameList(ProgramChoice::All, ", ") << HelpTextEnd;
+                return exitDone;
             case Command::Version:
                 terminal.out << Utils::ProductName() << " " << Utils::RunningVersion() << "\n";
                 return exitDone;

@@ -92,47 +92,15 @@ void MainFormController::SetProjectDetails(const App::ProjectDetails& details) {
     modified_ = true;
 }
 
-void MainFormController::SetTessalyParms(const App::ProjectTessaly& tessaly) {
-    ApplyTessalyParms(project_, tessaly);
-    modified_ = true;
-}
-
-void MainFormController::SetOrvelloParms(const App::ProjectOrvello& orvello) {
-    project_.Orvello = orvello;
-    modified_ = true;
-}
-
-void MainFormController::SetLumbraParms(const App::ProjectLumbra& lumbra) {
-    ApplyLumbraParms(project_, lumbra);
-    modified_ = true;
-}
-
-void MainFormController::SetKestrinParms(const App::ProjectKestrin& kestrin) {
-    project_.Kestrin = kestrin;
-    modified_ = true;
-}
-
-void MainFormController::SetDraymorParms(const App::ProjectDraymor& draymor) {
-    project_.Draymor = draymor;
-    modified_ = true;
-}
-
-void MainFormController::SetWenlowParms(const App::ProjectWenlow& wenlow) {
-    project_.Wenlow = wenlow;
-    modified_ = true;
-}
-
 void MainFormController::SetPageParms(int32_t page, const App::ProjectParms& edited) {
-    switch (page) {
-        case App::ProjectPage: SetProjectDetails(edited.Details); break;
-        case App::ptTessaly: SetTessalyParms(edited.Tessaly); break;
-        case App::ptOrvello: SetOrvelloParms(edited.Orvello); break;
-        case App::ptLumbra: SetLumbraParms(edited.Lumbra); break;
-        case App::ptKestrin: SetKestrinParms(edited.Kestrin); break;
-        case App::ptDraymor: SetDraymorParms(edited.Draymor); break;
-        case App::ptWenlow: SetWenlowParms(edited.Wenlow); break;
-        default: break;
+    if (page == App::ProjectPage) {
+        SetProjectDetails(edited.Details);
+        return;
     }
+    const App::ProjectPageFields* fields = App::FindProjectPage(page);
+    if (!fields) return;
+    ApplyProgramPage(project_, *fields, edited);
+    modified_ = true;
 }
 
 void MainFormController::SetProgramUsed(int32_t programType, bool used) {

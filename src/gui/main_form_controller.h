@@ -72,14 +72,10 @@ public:
 
     // --- Option pages: each takes over one page and marks the project modified.
     void SetProjectDetails(const App::ProjectDetails& details);
-    void SetTessalyParms(const App::ProjectTessaly& tessaly);
-    void SetOrvelloParms(const App::ProjectOrvello& orvello);
-    void SetLumbraParms(const App::ProjectLumbra& lumbra);
-    void SetKestrinParms(const App::ProjectKestrin& kestrin);
-    void SetDraymorParms(const App::ProjectDraymor& draymor);
-    void SetWenlowParms(const App::ProjectWenlow& wenlow);
-    // Hands page's record of edited (the project's details for page 0, else
-    // the record of the program whose ProgramType is page) to its setter above.
+    // Takes page's fields over from edited (the project's details for page 0,
+    // else the fields of the program whose ProgramType is page), with the
+    // folders that follow from them (main_form_derivations.h). Another page
+    // changes nothing.
     void SetPageParms(int32_t page, const App::ProjectParms& edited);
     // Ticks or unticks program type 1 to 6; other types change nothing but
     // still mark the project modified.
@@ -110,9 +106,9 @@ public:
     // one), restores each and reports each file's result. True when every
     // listed file was restored; false when there was none or the user said No.
     bool RestorePreviousProjectFiles(int32_t programType);
-    // Starts the program in its installation folder with one argument: the
-    // path of its project file (Tessaly, Orvello, Lumbra, Kestrin) or the
-    // project name (Draymor, Wenlow); none for Hollin or a nameless project.
+    // Starts the program in its installation folder with the one argument its
+    // description names (the path of its project file or the project name);
+    // none for a program without a project file or a nameless project.
     // Asks to save unsaved changes first. True when the program was started.
     bool LaunchProgram(int32_t programType);
     // Documents and folders open with the desktop's handler; a missing one is

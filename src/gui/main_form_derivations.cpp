@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/acquisition_systems.h"
-#include "app/tessaly_definitions.h"
+#include "app/companions/tessaly/tessaly_record.h"
+#include "app/project_fields.h"
 #include "utils/text.h"
 
 namespace Gui {
@@ -12,18 +13,9 @@ namespace {
 std::string In(const std::string& folder, const char* name) { return folder + "\\" + name; }
 
 void DeriveDataFolders(App::ProjectParms& project, const std::string& folder) {
-    project.Tessaly.P2Folder = In(folder, App::TessalyP2FolderName);
-    project.Tessaly.DatabaseFolder = In(folder, App::TessalyDatabaseFolderName);
-    project.Tessaly.ReportsFolder = In(folder, App::TessalyReportsFolderName);
-    project.Kestrin.ReceiverFolder = In(folder, "SPS Receiver Postplot");
-    project.Kestrin.RelationalFolder = In(folder, "SPS Relation");
-    project.Kestrin.AuxiliaryFolder = In(folder, "SPS Auxiliary");
-    project.Kestrin.CompareReportFolder = In(folder, "Comparison Reports");
-    project.Kestrin.ScanReportFile = In(folder, "Scan Reports\\scan_report.txt");
-    project.Draymor.SEGYFolder = In(folder, "SEGY");
-    project.Draymor.OutputFolder = In(folder, "FBPicks");
-    project.Wenlow.WorkFolder = In(folder, "Wenlow");
-    project.Wenlow.StationFile = In(project.Wenlow.WorkFolder, "stations.stn");
+    for (const App::ProjectPageFields& page : App::ProjectPages())
+        for (const App::ProjectField& field : page.fields)
+            if (field.underProjectFolder) field.set(project, In(folder, field.underProjectFolder));
 }
 
 const char* OutputFolderName(int32_t type) {
@@ -64,22 +56,19 @@ void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& 
     if (receiver) DeriveNodeFolders(project, details.Folder);
 }
 
-void ApplyTessalyParms(App::ProjectParms& project, const App::ProjectTessaly& tessaly) {
-    const bool outputChanged = tessaly.OutputFolder != project.Tessaly.OutputFolder;
-    const bool acousticChanged = tessaly.AcousticOutputFolder != project.Tessaly.AcousticOutputFolder;
-    project.Tessaly = tessaly;
-    if (outputChanged) {
+void ApplyProgramPage(App::ProjectParms& project, const App::ProjectPageFields& page, const App::ProjectParms& edited) {
+    const App::ProjectParms before = project;
+    for (const App::ProjectField& field : page.fields) field.set(project, field.get(edited));
+    const App::ProjectTessaly& tessaly = project.Tessaly;
+    if (tessaly.OutputFolder != before.Tessaly.OutputFolder) {
         project.Lumbra.SourcePingerSPSFolder = tessaly.OutputFolder;
         project.Orvello.ProjectFolder = tessaly.OutputFolder;
         project.Kestrin.SourceFolder = tessaly.OutputFolder;
     }
-    if (acousticChanged) project.Lumbra.AcousticDataFileFolder = tessaly.AcousticOutputFolder;
-}
-
-void ApplyLumbraParms(App::ProjectParms& project, const App::ProjectLumbra& lumbra) {
-    const bool postplotChanged = lumbra.SPSReceiverPostplotFolder != project.Lumbra.SPSReceiverPostplotFolder;
-    project.Lumbra = lumbra;
-    if (postplotChanged) project.Kestrin.ReceiverFolder = lumbra.SPSReceiverPostplotFolder;
+    if (tessaly.AcousticOutputFolder != before.Tessaly.AcousticOutputFolder)
+        project.Lumbra.AcousticDataFileFolder = tessaly.AcousticOutputFolder;
+    if (project.Lumbra.SPSReceiverPostplotFolder != before.Lumbra.SPSReceiverPostplotFolder)
+        project.Kestrin.ReceiverFolder = project.Lumbra.SPSReceiverPostplotFolder;
 }
 
 }  // namespace Gui

@@ -9,24 +9,25 @@
 // Folders are joined with a single "\", so a folder ending in one gives a
 // doubled separator, which Windows reads as one.
 
+#include "app/project_fields.h"
 #include "app/project_parms.h"
 
 namespace Gui {
 
 // Stores the details. Lumbra is ticked exactly for node receiver systems,
-// on every call. A new folder derives every data folder under it; a new
+// on every call. A new folder derives every data folder under it that the
+// field tables name a place for (ProjectField::underProjectFolder); a new
 // folder or type derives Tessaly's output folder (SPS Source for node source
 // systems, SPS Pinger Positions for receiver systems, else P1), which Orvello
 // and Kestrin take as their own, and for receiver systems the acoustic and
 // Lumbra folders.
 void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& details);
 
-// Stores the page. A new output folder becomes Lumbra's pinger SPS folder,
-// Orvello's project folder and Kestrin's source folder; a new acoustic output
-// folder becomes Lumbra's acoustic data folder.
-void ApplyTessalyParms(App::ProjectParms& project, const App::ProjectTessaly& tessaly);
-
-// Stores the page. A new receiver postplot folder becomes Kestrin's receiver folder.
-void ApplyLumbraParms(App::ProjectParms& project, const App::ProjectLumbra& lumbra);
+// Stores a program's page: the page's fields of edited. A new Tessaly output
+// folder becomes Lumbra's pinger SPS folder, Orvello's project folder and
+// Kestrin's source folder; a new Tessaly acoustic output folder becomes
+// Lumbra's acoustic data folder; a new Lumbra receiver postplot folder
+// becomes Kestrin's receiver folder.
+void ApplyProgramPage(App::ProjectParms& project, const App::ProjectPageFields& page, const App::ProjectParms& edited);
 
 }  // namespace Gui

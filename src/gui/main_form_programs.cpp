@@ -1,6 +1,7 @@
 // The main window's commands on the companion programs: creating their
 // project files, starting them, and opening their documents and folders.
 
+#include "app/companions/companion_programs.h"
 #include "app/project_fields.h"
 #include "app/settings.h"
 #include "gui/desktop_open.h"
@@ -90,13 +91,12 @@ bool MainFormController::RestorePreviousProjectFiles(int32_t programType) {
 }
 
 void MainFormController::WarnAboutMissingPrograms(const App::Settings& settings) const {
-    // In the order generation writes the files.
-    for (const App::ProjectPageFields& page : App::ProjectPages()) {
-        if (page.page == App::ProjectPage || !App::IsPageInUse(project_, page.page)) continue;
-        const std::string executable = settings.ProgramExePath(page.page);
+    for (const App::CompanionProgram* program : App::ProjectPrograms()) {
+        if (!App::IsPageInUse(project_, program->type)) continue;
+        const std::string executable = settings.ProgramExePath(program->type);
         if (Platform::FileExists(executable)) continue;
-        App::ShowWarning("Unable to find " + App::ProgramName(page.page) + " in:\n\n" + executable +
-                    "\n\nPlease check your settings or download the program from the Quillfen website.");
+        App::ShowWarning("Unable to find " + std::string(program->name) + " in:\n\n" + executable +
+                         "\n\nPlease check your settings or download the program from the Quillfen website.");
     }
 }
 
@@ -120,16 +120,14 @@ bool MainFormController::LaunchProgram(int32_t programType) {
 // name holding a double quote or blanks reaches it unchanged.
 std::vector<std::string> MainFormController::LaunchArguments(int32_t programType,
                                                              const std::string& programFolder) const {
-    if (project_.Details.Name.empty()) return {};
-    switch (programType) {
-        case App::ptTessaly: return {projectManager_.TessalyFilePath(project_, programFolder)};
-        case App::ptOrvello: return {projectManager_.OrvelloFilePath(project_, programFolder)};
-        case App::ptLumbra: return {projectManager_.LumbraFilePath(project_, programFolder)};
-        case App::ptKestrin: return {projectManager_.KestrinFilePath(project_, programFolder)};
-        case App::ptDraymor:
-        case App::ptWenlow: return {project_.Details.Name};
-        default: return {};
+    const App::CompanionProgram* program = App::FindCompanionProgram(programType);
+    if (project_.Details.Name.empty() || !program) return {};
+    switch (program->launchArgument) {
+        case App::LaunchArgument::ProjectFile: return {App::CompanionFilePath(*program, project_.Details.Name, programFolder)};
+        case App::LaunchArgument::ProjectName: return {project_.Details.Name};
+        case App::LaunchArgument::None: return {};
     }
+    return {};
 }
 
 void MainFormController::ViewUserManual(int32_t programType) {

@@ -1,9 +1,17 @@
 #include "gui/settings_form_controller.h"
 
+#include "app/companions/companion_programs.h"
 #include "app/message_boxes.h"
 #include "platform/file_system.h"
 
 namespace Gui {
+
+const std::vector<ProgramFolderRow> ProgramFolderRows = [] {
+    std::vector<ProgramFolderRow> rows;
+    for (const App::CompanionProgram* program : App::CompanionPrograms())
+        rows.push_back({program->name, program->folder, program->executable});
+    return rows;
+}();
 
 SettingsFormController::SettingsFormController(App::Settings& settings) : settings_(settings) {}
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/project_parms.h"
 #include "app/settings.h"
@@ -27,15 +28,8 @@ struct ProgramFolderRow {
     const char* Executable;
 };
 
-inline constexpr std::array<ProgramFolderRow, 7> ProgramFolderRows{{
-    {"Tessaly", &App::ProgramFolders::Tessaly, "Tessaly.exe"},
-    {"Orvello", &App::ProgramFolders::Orvello, "Orvello.exe"},
-    {"Kestrin", &App::ProgramFolders::Kestrin, "Kestrin.exe"},
-    {"Lumbra", &App::ProgramFolders::Lumbra, "Lumbra.exe"},
-    {"Draymor", &App::ProgramFolders::Draymor, "Draymor.exe"},
-    {"Wenlow", &App::ProgramFolders::Wenlow, "Wenlow.exe"},
-    {"Hollin", &App::ProgramFolders::Hollin, "Hollin.exe"},
-}};
+// A row for each companion program, in their one order (companion_programs.h).
+extern const std::vector<ProgramFolderRow> ProgramFolderRows;
 
 // The update check frequencies; the index is what is stored.
 inline constexpr std::array<const char*, 5> UpdateCheckFrequencyItems{

@@ -26,12 +26,12 @@ bool IsSetupFolderName(const std::filesystem::path& folderName) {
 
 }  // namespace
 
-std::optional<UpdateFailure> CheckDownloadedSetup(const std::filesystem::path& hostPath, const UpdateInfo& info) {
+std::optional<UpdateFailure> CheckDownloadedSetup(const std::filesystem::path& hostPath, const Download& published) {
     const std::string name = hostPath.filename().string();
     std::error_code error;
     const auto size = std::filesystem::file_size(hostPath, error);
-    if (error || size != info.SetupSize) return Mismatch(hostPath, SizeMismatchFailure(name));
-    if (Sha256HexOfFile(hostPath) != info.SetupSha256) return Mismatch(hostPath, ChecksumMismatchFailure(name));
+    if (error || size != published.Size) return Mismatch(hostPath, SizeMismatchFailure(name));
+    if (Sha256HexOfFile(hostPath) != published.Sha256) return Mismatch(hostPath, ChecksumMismatchFailure(name));
     return std::nullopt;
 }
 

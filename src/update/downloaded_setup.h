@@ -1,7 +1,8 @@
 #pragma once
-// The last check before a downloaded setup program may run: it must have the
-// size and SHA-256 of the signed update information. Every run is checked
-// again, however the file came to be where it is. And the folders the
+// The last check before a downloaded setup program runs or a downloaded
+// package is installed: it must have the size and SHA-256 of the signed
+// update information. Every run is checked again, however the file came to
+// be where it is. And the folders the
 // downloads go to: one fresh folder per run in the temporary folder, named
 // SetupFolderPrefix and six letters or digits.
 
@@ -14,10 +15,10 @@
 
 namespace Update {
 
-// nullopt when the file at hostPath is the published setup program of info.
-// Otherwise the file is deleted and the failure says why (size or checksum,
-// status code 2; a file that cannot be read counts as a wrong size).
-std::optional<UpdateFailure> CheckDownloadedSetup(const std::filesystem::path& hostPath, const UpdateInfo& info);
+// nullopt when the file at hostPath is the published download. Otherwise
+// the file is deleted and the failure says why (size or checksum, status
+// code 2; a file that cannot be read counts as a wrong size).
+std::optional<UpdateFailure> CheckDownloadedSetup(const std::filesystem::path& hostPath, const Download& published);
 
 inline constexpr std::string_view SetupFolderPrefix = "corvane-update-";
 

@@ -34,4 +34,8 @@ UpdateFailure StartFailure(std::string_view fileName, std::string_view reason) {
     return {"Unable to start " + Quoted(fileName) + ": " + std::string(reason), ecCannotStart, scSetupNotStarted};
 }
 
+UpdateFailure InstallFailure(std::string_view fileName, std::string_view reason) {
+    return {"Unable to install " + Quoted(fileName) + ": " + std::string(reason), ecCannotInstall, scSetupNotStarted};
+}
+
 }  // namespace Update

@@ -11,7 +11,7 @@ namespace Update {
 enum UpdateStatusCode : int {
     scDownloadFailed = 1,     // the setup program could not be fetched
     scSetupRejected = 2,      // it is not the published one; deleted
-    scSetupNotStarted = 255,  // it was verified but could not be started
+    scSetupNotStarted = 255,  // it was verified but could not be started or installed
 };
 
 enum UpdateErrorCode : int {
@@ -21,6 +21,7 @@ enum UpdateErrorCode : int {
     ecSizeMismatch = 4,
     ecChecksumMismatch = 5,
     ecCannotStart = 6,
+    ecCannotInstall = 7,     // the package installer failed or was refused
 };
 
 struct UpdateFailure {
@@ -36,5 +37,6 @@ UpdateFailure SaveFailure(std::string_view fileName, std::string_view reason);
 UpdateFailure SizeMismatchFailure(std::string_view fileName);
 UpdateFailure ChecksumMismatchFailure(std::string_view fileName);
 UpdateFailure StartFailure(std::string_view fileName, std::string_view reason);
+UpdateFailure InstallFailure(std::string_view fileName, std::string_view reason);
 
 }  // namespace Update

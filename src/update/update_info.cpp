@@ -13,6 +13,7 @@ namespace {
 constexpr const char* InfoSection = "UPDATE";
 constexpr const char* WhatsNewSection = "WHATSNEW";
 constexpr const char* WhatsNewKey = "Lines";
+constexpr const char* PackagePrefix = "DebianPackage";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -66,6 +67,32 @@ std::vector<std::string> ReadLines(const App::IniDocument& document) {
 
 UpdateInfoReading Refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
+struct PackageReading {
+    std::optional<Download> Package;
+    std::string Problem;  // why the file is refused; empty when it is not
+};
+
+// The Debian package's keys: none of them, or all three with usable values.
+PackageReading ReadDebianPackage(const App::IniDocument& document) {
+    const std::string prefix = PackagePrefix;
+    const auto find = [&](const char* name) { return document.Find(InfoSection, prefix + name); };
+    const std::optional<std::string_view> address = find("Address"), size = find("Size"), sha256 = find("Sha256");
+    if (!address && !size && !sha256) return {};
+    for (const auto& [name, value] : {std::pair{"Address", address}, std::pair{"Size", size}, std::pair{"Sha256", sha256}})
+        if (!value || value->empty()) return {std::nullopt, "It has no " + prefix + name + "."};
+    Download package{std::string(*address), 0, LowerCase(std::string(*sha256))};
+    if (!LowerCase(package.Address).starts_with("https://"))
+        return {std::nullopt, "The Debian package's address does not use HTTPS."};
+    if (!SetupFileName(package.Address).ends_with(".deb"))
+        return {std::nullopt, "The Debian package's address names no .deb file."};
+    const std::optional<uint64_t> packageSize = ParseSize(*size);
+    if (!packageSize) return {std::nullopt, "It has no valid " + prefix + "Size."};
+    package.Size = *packageSize;
+    if (package.Sha256.size() != 64 || !AllOf(package.Sha256, IsHexDigit))
+        return {std::nullopt, "Its " + prefix + "Sha256 is not 64 hexadecimal digits."};
+    return {std::move(package), {}};
+}
+
 }  // namespace
 
 UpdateInfoReading ParseUpdateInfo(std::string_view text) {
@@ -91,6 +118,9 @@ UpdateInfoReading ParseUpdateInfo(std::string_view text) {
     if (info.SetupSha256.size() != 64 || !AllOf(info.SetupSha256, IsHexDigit))
         return Refused("Its SetupSha256 is not 64 hexadecimal digits.");
     info.SetupSha256 = LowerCase(info.SetupSha256);
+    PackageReading package = ReadDebianPackage(document);
+    if (!package.Problem.empty()) return Refused(std::move(package.Problem));
+    info.DebianPackage = std::move(package.Package);
     info.WhatsNew = ReadLines(document);
     return {std::move(info), {}};
 }
@@ -103,10 +133,20 @@ std::string UpdateInfoText(const UpdateInfo& info) {
     document.Put(InfoSection, "SetupAddress", info.SetupAddress);
     document.Put(InfoSection, "SetupSize", std::to_string(info.SetupSize));
     document.Put(InfoSection, "SetupSha256", info.SetupSha256);
+    if (info.DebianPackage) {
+        document.Put(InfoSection, std::string(PackagePrefix) + "Address", info.DebianPackage->Address);
+        document.Put(InfoSection, std::string(PackagePrefix) + "Size", std::to_string(info.DebianPackage->Size));
+        document.Put(InfoSection, std::string(PackagePrefix) + "Sha256", info.DebianPackage->Sha256);
+    }
     document.Put(WhatsNewSection, std::string(WhatsNewKey) + "_Count", std::to_string(info.WhatsNew.size()));
     for (std::size_t i = 0; i < info.WhatsNew.size(); ++i)
         document.Put(WhatsNewSection, std::string(WhatsNewKey) + "_" + std::to_string(i), info.WhatsNew[i]);
     return document.Text();
+}
+
+std::optional<Download> DownloadFor(const UpdateInfo& info, UpdateSystem system) {
+    if (system == UpdateSystem::Linux) return info.DebianPackage;
+    return Download{info.SetupAddress, info.SetupSize, info.SetupSha256};
 }
 
 std::string SetupFileName(std::string_view address) {

@@ -10,6 +10,9 @@
 //   SetupAddress=https://www.quillfen.example/media/software/corvane/corvane_setup_1.27.exe
 //   SetupSize=48213504
 //   SetupSha256=<64 hexadecimal digits>
+//   DebianPackageAddress=https://www.quillfen.example/media/software/corvane/corvane_1.27_amd64.deb
+//   DebianPackageSize=21037056
+//   DebianPackageSha256=<64 hexadecimal digits>
 //
 //   [WHATSNEW]
 //   Lines_Count=4
@@ -33,6 +36,12 @@
 
 namespace Update {
 
+struct Download {
+    std::string Address;  // HTTPS
+    uint64_t Size = 0;
+    std::string Sha256;   // 64 lower-case hexadecimal digits
+};
+
 struct UpdateInfo {
     std::string Product;
     std::string Version;      // dotted decimal fields, "1.27" or "2.5.0.0"
@@ -40,8 +49,21 @@ struct UpdateInfo {
     std::string SetupAddress; // HTTPS
     uint64_t SetupSize = 0;
     std::string SetupSha256;  // 64 lower-case hexadecimal digits
+    std::optional<Download> DebianPackage;
     std::vector<std::string> WhatsNew;
 };
+
+enum class UpdateSystem { Windows, Linux };
+
+#ifdef _WIN32
+inline constexpr UpdateSystem ThisSystem = UpdateSystem::Windows;
+#else
+inline constexpr UpdateSystem ThisSystem = UpdateSystem::Linux;
+#endif
+
+// What a program on system downloads to update itself; nullopt when the
+// release publishes nothing for it.
+std::optional<Download> DownloadFor(const UpdateInfo& info, UpdateSystem system);
 
 struct UpdateInfoReading {
     std::optional<UpdateInfo> Info;
@@ -53,6 +75,8 @@ struct UpdateInfoReading {
 // YYYY-MM-DD date, a setup address that is not HTTPS or has no usable file
 // name, a size that is not a whole number, or a checksum that is not 64
 // hexadecimal digits. Hexadecimal digits are taken in either letter case.
+// A Debian package named by any of its keys must have all three, and the
+// same checks hold for it, with a file name that ends in ".deb".
 UpdateInfoReading ParseUpdateInfo(std::string_view text);
 
 // The file's text for info, as the maker signs and publishes it.

@@ -1,6 +1,7 @@
 #include "update/web_update_form_controller.h"
 
 #include "app/message_boxes.h"
+#include "update/package_install.h"
 #include "update/whats_new.h"
 #include "utils/text.h"
 #include "utils/version.h"
@@ -16,8 +17,21 @@ void WebUpdateFormController::OnViewAttached() { Redraw(); }
 void WebUpdateFormController::ShowCheckResult(bool newVersionAvailable, const std::string& newVersionInfo) {
     newVersionAvailable_ = newVersionAvailable;
     newVersionInfo_ = newVersionInfo;
+    readMoreAddress_.clear();
     updateEnabled_ = newVersionAvailable;
     Redraw();
+}
+
+void WebUpdateFormController::ShowNoDownloadForThisSystem(const std::string& readMoreAddress) {
+    readMoreAddress_ = readMoreAddress;
+    updateEnabled_ = false;
+    Redraw();
+}
+
+std::string WebUpdateFormController::DownloadNote() const {
+    if (!newVersionAvailable_ || readMoreAddress_.empty()) return {};
+    return "Version " + NewVersion() + " is available, but not yet as a Debian package for Linux. Read about it at " +
+           readMoreAddress_ + ".";
 }
 
 std::string WebUpdateFormController::NewVersionStatus() const {
@@ -29,6 +43,7 @@ std::string WebUpdateFormController::NewVersion() const {
 }
 
 void WebUpdateFormController::PerformUpdateButtonClick() {
+    if (!UpdateShown()) return;
     EnableButtonsFor(RunPhase::Running);
     updateRunning_ = true;
     // A run cancelled earlier in this window must not stop this one at its first query.
@@ -46,7 +61,7 @@ void WebUpdateFormController::CancelButtonClick() {
 }
 
 void WebUpdateFormController::WebUpdateFileProgress(const std::string& fileName, int64_t size, int64_t position) {
-    if (fileName.find("setup") == std::string::npos) return;
+    if (fileName.find("setup") == std::string::npos && !fileName.ends_with(".deb")) return;
     const int64_t percent = size > 0 ? position * 100 / size : 0;
     if (View()) View()->SetProgress(static_cast<int>(percent));
     statusText_ = "Downloading file: " + Utils::FileNameOf(fileName);
@@ -77,11 +92,40 @@ int WebUpdateFormController::WebUpdateDownloadedWhatsNew(const std::vector<std::
     return 1;
 }
 
+void WebUpdateFormController::WebUpdateInstallStarted(const std::string& fileName) {
+    EnableButtonsFor(RunPhase::Installing);
+    installing_ = true;
+    statusText_ = "Installing " + fileName + "...";
+    Redraw();
+}
+
+void WebUpdateFormController::WebUpdateInstallDone(bool installed) {
+    EnableButtonsFor(RunPhase::Ended);
+    installing_ = false;
+    statusText_.clear();
+    Redraw();
+    if (installed)
+        App::ShowInformation(productName_ + " " + NewVersion() + " is installed. It starts the next time you start " +
+                                 productName_ + ".",
+                             App::mbOK);
+}
+
+void WebUpdateFormController::WebUpdatePackageReady(const std::string& packagePath, const std::string& openProblem) {
+    const std::string folder = packagePath.substr(0, packagePath.find_last_of('/'));
+    const std::string where = openProblem.empty()
+                                  ? "The verified package is in the folder that has been opened, " + folder + "."
+                                  : "The verified package is in " + folder + ". The folder could not be opened: " +
+                                        openProblem;
+    App::ShowInformation(where + "\n\nInstall it as an administrator with:\n\n" + ManualInstallCommand(packagePath),
+                         App::mbOK);
+}
+
 void WebUpdateFormController::EnableButtonsFor(RunPhase phase) {
     const bool running = phase == RunPhase::Running;
-    updateEnabled_ = !running;
+    const bool ended = phase == RunPhase::Ended;
+    updateEnabled_ = ended;
     cancelEnabled_ = running;
-    closeEnabled_ = !running;
+    closeEnabled_ = ended;
 }
 
 void WebUpdateFormController::Redraw() const {

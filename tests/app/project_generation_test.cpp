@@ -27,9 +27,9 @@ protected:
     void TickAll() { TickOnly(-1); }
 
     std::vector<std::string> AllPaths() const {
-        return {manager.TessalyFilePath(project, folders.Tessaly), manager.OrvelloFilePath(project, folders.Orvello),
-                manager.KestrinFilePath(project, folders.Kestrin), manager.LumbraFilePath(project, folders.Lumbra),
-                manager.DraymorFilePath(project, folders.Draymor), manager.WenlowFilePath(project, folders.Wenlow)};
+        return {manager.ProgramFilePath(App::ptTessaly, project, folders.Tessaly), manager.ProgramFilePath(App::ptOrvello, project, folders.Orvello),
+                manager.ProgramFilePath(App::ptKestrin, project, folders.Kestrin), manager.ProgramFilePath(App::ptLumbra, project, folders.Lumbra),
+                manager.ProgramFilePath(App::ptDraymor, project, folders.Draymor), manager.ProgramFilePath(App::ptWenlow, project, folders.Wenlow)};
     }
 
     Testing::Sandbox sandbox;
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ProjectGeneration, PathsLieInEachProgramsProjectFolder) {
     project.Details.Name = "a:b";
-    EXPECT_EQ(manager.LumbraFilePath(project, "C:\\P"), "C:\\P\\Project\\a_b.lumx");
+    EXPECT_EQ(manager.ProgramFilePath(App::ptLumbra, project, "C:\\P"), "C:\\P\\Project\\a_b.lumx");
     EXPECT_EQ(AllPaths(), (std::vector<std::string>{
                               "C:\\Quillfen\\Tessaly\\Project\\a_b.knproj", "C:\\Quillfen\\Orvello\\Project\\a_b.prj",
                               "C:\\Quillfen\\Kestrin\\Project\\a_b.prj", "C:\\Quillfen\\Lumbra\\Project\\a_b.lumx",
@@ -122,7 +122,7 @@ TEST_F(ProjectGeneration, TheOverwriteQuestionCarriesExactlyTheChangesTheRunThen
 
 TEST_F(ProjectGeneration, OverwritingKeepsOnlyTheLatestPreviousFileAsBackup) {
     TickOnly(5);
-    const std::string path = manager.WenlowFilePath(project, folders.Wenlow);
+    const std::string path = manager.ProgramFilePath(App::ptWenlow, project, folders.Wenlow);
     sandbox.WriteFile(path, "[PROJECT]\r\nFirst=1\r\n");
     presenter.Answer(App::idYes);
     ASSERT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);
@@ -230,7 +230,7 @@ TEST_F(ProjectGeneration, AFailedBackupCopyEndsTheGenerationWithAClearError) {
 TEST_F(ProjectGeneration, OrvellosOwnBackupFailureAlsoEndsTheGeneration) {
     TickOnly(1);
     project.Draymor.Use = true;
-    const std::string path = manager.OrvelloFilePath(project, folders.Orvello);
+    const std::string path = manager.ProgramFilePath(App::ptOrvello, project, folders.Orvello);
     sandbox.WriteFile(path, "old");
     std::filesystem::create_directories(sandbox.Host(path + ".bak") / "blocker");
     presenter.Answer(App::idYes);
@@ -238,14 +238,14 @@ TEST_F(ProjectGeneration, OrvellosOwnBackupFailureAlsoEndsTheGeneration) {
     ASSERT_EQ(presenter.Messages().size(), 2u);
     EXPECT_EQ(presenter.Messages()[1].kind, App::MessageKind::Error);
     EXPECT_NE(presenter.Messages()[1].text.find(path), std::string::npos);
-    EXPECT_FALSE(sandbox.Exists(manager.DraymorFilePath(project, folders.Draymor)));
+    EXPECT_FALSE(sandbox.Exists(manager.ProgramFilePath(App::ptDraymor, project, folders.Draymor)));
 }
 
 TEST_F(ProjectGeneration, ARenamedProjectIsWrittenUnderItsNewName) {
     TickOnly(5);
     manager.CreateProjectFiles(project, folders);
     project.Details.Name = "Renamed";
-    const std::string renamed = manager.WenlowFilePath(project, folders.Wenlow);
+    const std::string renamed = manager.ProgramFilePath(App::ptWenlow, project, folders.Wenlow);
     sandbox.WriteFile(renamed, "[OLD]\r\nKeep=1\r\n");
     presenter.Answer(App::idYes);
     EXPECT_EQ(manager.CreateProjectFiles(project, folders), App::GenerationResult::AllWritten);

@@ -49,9 +49,9 @@ int main() {
         writers.push_back(Milliseconds(Clock::now() - start));
 
         const std::vector<std::string> paths = {
-            manager.TessalyFilePath(project, folders.Tessaly), manager.OrvelloFilePath(project, folders.Orvello),
-            manager.KestrinFilePath(project, folders.Kestrin), manager.LumbraFilePath(project, folders.Lumbra),
-            manager.DraymorFilePath(project, folders.Draymor), manager.WenlowFilePath(project, folders.Wenlow)};
+            manager.ProgramFilePath(App::ptTessaly, project, folders.Tessaly), manager.ProgramFilePath(App::ptOrvello, project, folders.Orvello),
+            manager.ProgramFilePath(App::ptKestrin, project, folders.Kestrin), manager.ProgramFilePath(App::ptLumbra, project, folders.Lumbra),
+            manager.ProgramFilePath(App::ptDraymor, project, folders.Draymor), manager.ProgramFilePath(App::ptWenlow, project, folders.Wenlow)};
         std::vector<std::string> contents;
         std::vector<std::filesystem::path> targets;
         for (const std::string& path : paths) {

@@ -112,71 +112,80 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
     const Case cases[] = {
         {"Tessaly's output folder goes to Orvello, Kestrin and Lumbra",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Tessaly;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Tessaly;
              page.OutputFolder = "E:\\Out";
-             c.SetTessalyParms(page);
+             c.SetPageParms(App::ptTessaly, edited);
          },
          {"Tessaly.OutputFolder=E:\\Out", "Lumbra.SourcePingerSPSFolder=E:\\Out", "Orvello.ProjectFolder=E:\\Out",
           "Kestrin.SourceFolder=E:\\Out"}},
         {"Tessaly's acoustic folder goes to Lumbra",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Tessaly;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Tessaly;
              page.AcousticOutputFolder = "E:\\Acoustic";
-             c.SetTessalyParms(page);
+             c.SetPageParms(App::ptTessaly, edited);
          },
          {"Tessaly.AcousticOutputFolder=E:\\Acoustic", "Lumbra.AcousticDataFileFolder=E:\\Acoustic"}},
         {"Tessaly's other values stay on its page",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Tessaly;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Tessaly;
              page.Use = false;
              page.P2Folder = "E:\\P2";
              page.SPSLineNumStart = 4;
-             c.SetTessalyParms(page);
+             c.SetPageParms(App::ptTessaly, edited);
          },
          {"Tessaly.Use=0", "Tessaly.P2Folder=E:\\P2", "Tessaly.SPSLineNumStart=4"}},
         {"Lumbra's receiver postplot folder goes to Kestrin",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Lumbra;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Lumbra;
              page.SPSReceiverPostplotFolder = "E:\\Post";
-             c.SetLumbraParms(page);
+             c.SetPageParms(App::ptLumbra, edited);
          },
          {"Lumbra.SPSReceiverPostplotFolder=E:\\Post", "Kestrin.ReceiverFolder=E:\\Post"}},
         {"Lumbra's other values stay on its page",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Lumbra;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Lumbra;
              page.SPSReceiverPreplotFolder = "E:\\Pre";
              page.SourcePingerSPSFolder = "E:\\Pinger";
-             c.SetLumbraParms(page);
+             c.SetPageParms(App::ptLumbra, edited);
          },
          {"Lumbra.SPSReceiverPreplotFolder=E:\\Pre", "Lumbra.SourcePingerSPSFolder=E:\\Pinger"}},
         {"Orvello's page is taken as it is",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Orvello;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Orvello;
              page.ProjectFolder = "E:\\Orvello";
              page.SeqFromRight = false;
-             c.SetOrvelloParms(page);
+             c.SetPageParms(App::ptOrvello, edited);
          },
          {"Orvello.ProjectFolder=E:\\Orvello", "Orvello.SeqFromRight=0"}},
         {"Kestrin's source folder does not go back to Tessaly",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Kestrin;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Kestrin;
              page.SourceFolder = "E:\\Source";
-             c.SetKestrinParms(page);
+             c.SetPageParms(App::ptKestrin, edited);
          },
          {"Kestrin.SourceFolder=E:\\Source"}},
         {"Draymor's page is taken as it is",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Draymor;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Draymor;
              page.SEGYFolder = "E:\\SEGY";
-             c.SetDraymorParms(page);
+             c.SetPageParms(App::ptDraymor, edited);
          },
          {"Draymor.SEGYFolder=E:\\SEGY"}},
         {"Wenlow's station file does not follow its work folder",
          [](MainFormController& c) {
-             auto page = c.GetProjectParms().Wenlow;
+             auto edited = c.GetProjectParms();
+             auto& page = edited.Wenlow;
              page.WorkFolder = "E:\\Wenlow";
              page.CRSCode = 32631;
-             c.SetWenlowParms(page);
+             c.SetPageParms(App::ptWenlow, edited);
          },
          {"Wenlow.WorkFolder=E:\\Wenlow", "Wenlow.CRSCode=32631"}},
     };

@@ -106,7 +106,9 @@ TEST_F(MainFormTest, EachRowShowsAndTakesOverItsOwnField) {
 TEST_F(MainFormTest, CellsShowIntegersInDecimalTheTypeByNameAndTicks) {
     Gui::MainFormController controller;
     controller.SetProjectDetails({"North Sea", 10, "D:\\NS"});
-    controller.SetOrvelloParms({.Use = true, .ProjectFolder = "D:\\O", .SeqStart = -4, .SeqLength = 3, .SeqFromRight = true});
+    App::ProjectParms edited = controller.GetProjectParms();
+    edited.Orvello = {.Use = true, .ProjectFolder = "D:\\O", .SeqStart = -4, .SeqLength = 3, .SeqFromRight = true};
+    controller.SetPageParms(App::ptOrvello, edited);
     const ProjectParms project = controller.GetProjectParms();
     EXPECT_EQ(Gui::PageCells(project, Gui::ProjectPage),
               (std::vector<OptionCell>{{"North Sea"}, {"TRIGGERFISH OBS RECEIVER"}, {"D:\\NS"}}));

@@ -12,6 +12,8 @@ the root changes how single paths are served, re-read on every request:
    "/a/f.inf": {"length": "none"},                          # no length: the file, then the connection closes
    "/a/g.inf": {"length": "chunked"}}                       # chunked transfer encoding, no length
 
+Every path asked for is added to "requests.log" in the root, a line each.
+
 It stops on SIGTERM, and when the process that started it goes away.
 """
 
@@ -34,6 +36,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         path = self.path.split("?", 1)[0]
+        with open(os.path.join(self.server.root, "requests.log"), "a") as log:
+            log.write(path + "\n")
         rule = self.rules().get(path, {})
         if "redirect" in rule:
             self.send_response(302)

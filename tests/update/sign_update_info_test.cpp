@@ -62,6 +62,7 @@ class SignUpdateInfo : public ::testing::Test {
 protected:
     SignUpdateInfo() {
         std::ofstream(folder / "corvane_setup_1.27.exe", std::ios::binary) << setup;
+        std::ofstream(folder / "corvane_1.27_amd64.deb", std::ios::binary) << package;
         std::ofstream(folder / "notes.txt", std::ios::binary)
             << "Version: 1.27\r\nFaster generation.\r\n\r\nVersion: 1.26\r\nKestrin keys kept.\r\n";
         key.WritePem(folder / "maker.pem");
@@ -82,6 +83,8 @@ protected:
     const std::filesystem::path folder = sandbox.Drive('D');
     const Testing::SigningKey key;
     const std::string setup = std::string(5000, 'M') + "the new setup program";
+    const std::string package = std::string(3000, 'D') + "the new Debian package";
+    const std::string packageAddress = "https://www.quillfen.example/media/software/corvane/corvane_1.27_amd64.deb";
 };
 
 TEST_F(SignUpdateInfo, WritesASignedDescriptionOfTheSetupProgram) {
@@ -101,6 +104,32 @@ TEST_F(SignUpdateInfo, WritesASignedDescriptionOfTheSetupProgram) {
                                                                 "Version: 1.26", "Kestrin keys kept."}));
     EXPECT_NE(Read(folder / "errors.txt").find("not one that Corvane trusts"), std::string::npos)
         << "a key the program does not know is pointed out";
+}
+
+TEST_F(SignUpdateInfo, DescribesTheDebianPackageBesideTheSetupProgramUnderTheSameSignature) {
+    const std::string setupAddress = "https://www.quillfen.example/media/software/corvane/corvane_setup_1.27.exe";
+    ASSERT_EQ(Run(Arguments(setupAddress) + " --package " + (folder / "corvane_1.27_amd64.deb").string() +
+                  " --package-address " + packageAddress),
+              0) << Read(folder / "errors.txt");
+    const std::string text = Read(folder / "Corvane.inf");
+    EXPECT_TRUE(Update::IsSignedByOneOf(text, Read(folder / "Corvane.inf.sig"), std::vector{key.PublicKey()}));
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(text);
+    ASSERT_TRUE(reading.Info) << reading.Problem;
+    EXPECT_EQ(reading.Info->SetupAddress, setupAddress);
+    EXPECT_EQ(reading.Info->SetupSha256, Update::Sha256Hex(setup));
+    ASSERT_TRUE(reading.Info->DebianPackage);
+    EXPECT_EQ(reading.Info->DebianPackage->Address, packageAddress);
+    EXPECT_EQ(reading.Info->DebianPackage->Size, package.size());
+    EXPECT_EQ(reading.Info->DebianPackage->Sha256, Update::Sha256Hex(package));
+
+    // A package without its address, or one the program would refuse, is not published.
+    std::filesystem::remove(folder / "Corvane.inf");
+    EXPECT_EQ(Run(Arguments(setupAddress) + " --package " + (folder / "corvane_1.27_amd64.deb").string()), 2);
+    EXPECT_EQ(Run(Arguments(setupAddress) + " --package " + (folder / "corvane_1.27_amd64.deb").string() +
+                  " --package-address https://www.quillfen.example/corvane_1.27_amd64.zip"),
+              1);
+    EXPECT_NE(Read(folder / "errors.txt").find("names no .deb file"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Corvane.inf"));
 }
 
 TEST_F(SignUpdateInfo, RefusesWhatTheProgramWouldRefuse) {

@@ -15,6 +15,7 @@ Update::UpdateInfo Release() {
             .SetupAddress = "https://www.quillfen.example/media/software/corvane/corvane_setup_1.27.exe",
             .SetupSize = 48213504,
             .SetupSha256 = Sha,
+            .DebianPackage = std::nullopt,
             .WhatsNew = {"Version: 1.27", "Faster generation.", "", "Version: 1.26", "Kestrin keys kept."}};
 }
 
@@ -37,6 +38,20 @@ const std::string PublishedText =
     "Lines_4=Kestrin keys kept.\r\n"
     "\r\n";
 
+const std::string PackageSha = "2c26b46b68ffc68ff99b453c1d30413413422d706483bfa0f98a5e886266e7ae";
+const std::string PackageAddress = "https://www.quillfen.example/media/software/corvane/corvane_1.27_amd64.deb";
+
+Update::UpdateInfo ReleaseWithPackage() {
+    Update::UpdateInfo release = Release();
+    release.DebianPackage = Update::Download{PackageAddress, 21037056, PackageSha};
+    return release;
+}
+
+// The three lines a release with a Debian package adds to today's text.
+const std::string PackageLines = "DebianPackageAddress=" + PackageAddress + "\r\n"
+                                 "DebianPackageSize=21037056\r\n"
+                                 "DebianPackageSha256=" + PackageSha + "\r\n";
+
 void ExpectSame(const Update::UpdateInfo& actual, const Update::UpdateInfo& expected) {
     EXPECT_EQ(actual.Product, expected.Product);
     EXPECT_EQ(actual.Version, expected.Version);
@@ -52,6 +67,50 @@ TEST(UpdateInfo, IsWrittenAsThePublishedTextAndReadBack) {
     const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(PublishedText);
     ASSERT_TRUE(reading.Info) << reading.Problem;
     ExpectSame(*reading.Info, Release());
+}
+
+TEST(UpdateInfo, ADebianPackageIsThreeKeysAfterTheSetupProgramsAndIsReadBack) {
+    std::string expected = PublishedText;
+    expected.insert(expected.find("\r\n\r\n[WHATSNEW]") + 2, PackageLines);
+    EXPECT_EQ(Update::UpdateInfoText(ReleaseWithPackage()), expected);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(expected);
+    ASSERT_TRUE(reading.Info) << reading.Problem;
+    ExpectSame(*reading.Info, Release());
+    ASSERT_TRUE(reading.Info->DebianPackage);
+    EXPECT_EQ(reading.Info->DebianPackage->Address, PackageAddress);
+    EXPECT_EQ(reading.Info->DebianPackage->Size, 21037056u);
+    EXPECT_EQ(reading.Info->DebianPackage->Sha256, PackageSha);
+    EXPECT_FALSE(Update::ParseUpdateInfo(PublishedText).Info->DebianPackage) << "today's file names no package";
+}
+
+// The versions before the Debian package look up the keys they know by name,
+// in the same reading step as today: a file that also names a package gives
+// them what today's file gives, whatever its new keys hold.
+TEST(UpdateInfo, AFileWithAPackageReadsAsTodaysFileForTheSetupProgram) {
+    std::string withPackage = PublishedText;
+    withPackage.insert(withPackage.find("SetupSize="), PackageLines);
+    const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(withPackage);
+    ASSERT_TRUE(reading.Info) << reading.Problem;
+    ExpectSame(*reading.Info, Release());
+    const std::optional<Update::Download> setup = Update::DownloadFor(*reading.Info, Update::UpdateSystem::Windows);
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(setup->Address, Release().SetupAddress);
+    EXPECT_EQ(setup->Size, Release().SetupSize);
+    EXPECT_EQ(setup->Sha256, Sha);
+}
+
+TEST(DownloadFor, EachSystemGetsItsOwnDownloadAndLinuxNoSetupProgram) {
+    const Update::UpdateInfo both = ReleaseWithPackage();
+    EXPECT_EQ(Update::DownloadFor(both, Update::UpdateSystem::Windows)->Address, Release().SetupAddress);
+    EXPECT_EQ(Update::DownloadFor(both, Update::UpdateSystem::Linux)->Address, PackageAddress);
+    EXPECT_EQ(Update::DownloadFor(both, Update::UpdateSystem::Linux)->Sha256, PackageSha);
+    EXPECT_EQ(Update::DownloadFor(both, Update::UpdateSystem::Linux)->Size, 21037056u);
+    EXPECT_FALSE(Update::DownloadFor(Release(), Update::UpdateSystem::Linux));
+#ifdef _WIN32
+    EXPECT_EQ(Update::ThisSystem, Update::UpdateSystem::Windows);
+#else
+    EXPECT_EQ(Update::ThisSystem, Update::UpdateSystem::Linux);
+#endif
 }
 
 TEST(UpdateInfo, KeysInAnyLetterCaseAndUpperCaseChecksumsAreRead) {
@@ -76,7 +135,7 @@ class RefusedUpdateInfo : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedUpdateInfo, NamesWhatIsWrong) {
     const Refusal& r = GetParam();
-    Update::UpdateInfo release = Release();
+    Update::UpdateInfo release = ReleaseWithPackage();
     std::string text = Update::UpdateInfoText(release);
     const std::string key = std::string(r.key) + "=";
     const std::size_t start = text.find(key);
@@ -107,7 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"SetupSize", "99999999999999999999", "It has no valid SetupSize."},
         Refusal{"SetupSha256", "abc", "Its SetupSha256 is not 64 hexadecimal digits."},
         Refusal{"SetupSha256", "g86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08",
-                "Its SetupSha256 is not 64 hexadecimal digits."}));
+                "Its SetupSha256 is not 64 hexadecimal digits."},
+        Refusal{"DebianPackageAddress", nullptr, "It has no DebianPackageAddress."},
+        Refusal{"DebianPackageSize", "", "It has no DebianPackageSize."},
+        Refusal{"DebianPackageSha256", nullptr, "It has no DebianPackageSha256."},
+        Refusal{"DebianPackageAddress", "http://www.quillfen.example/corvane_1.27_amd64.deb",
+                "The Debian package's address does not use HTTPS."},
+        Refusal{"DebianPackageAddress", "https://www.quillfen.example/corvane_1.27_amd64.exe",
+                "The Debian package's address names no .deb file."},
+        Refusal{"DebianPackageAddress", "https://www.quillfen.example/", "The Debian package's address names no .deb file."},
+        Refusal{"DebianPackageSize", "21 MB", "It has no valid DebianPackageSize."},
+        Refusal{"DebianPackageSha256", "2c26b46b", "Its DebianPackageSha256 is not 64 hexadecimal digits."}));
 
 TEST(UpdateInfo, AWhatsNewListEndsAtItsFirstMissingLine) {
     const std::string text = Update::UpdateInfoText(Release());

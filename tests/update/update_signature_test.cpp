@@ -57,11 +57,8 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
-    Update::UpdateInfo Published(const std::string& bytes) const {
-        Update::UpdateInfo info;
-        info.SetupSize = bytes.size();
-        info.SetupSha256 = Update::Sha256Hex(bytes);
-        return info;
+    static Update::Download Published(const std::string& bytes) {
+        return {"https://h.example/corvane_setup.exe", bytes.size(), Update::Sha256Hex(bytes)};
     }
 
     Testing::Sandbox sandbox;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scripted_presenter.h"
+#include "update/package_install.h"
 
 namespace {
 
@@ -117,6 +118,81 @@ TEST_F(WebUpdateFormControllerTest, OnlySetupFilesMoveTheBarAndTheStatusBar) {
     controller.WebUpdateFileProgress("C:\\Temp\\corvane_setup.exe", 300, 200);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"position 66"}));
     EXPECT_EQ(view.statusText, "Downloading file: corvane_setup.exe");
+}
+
+TEST_F(WebUpdateFormControllerTest, ADebianPackageMovesTheBarAsASetupProgramDoes) {
+    StartRun();
+    controller.WebUpdateFileProgress("/tmp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb", 400, 100);
+    controller.WebUpdateFileProgress("/tmp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb.part", 400, 200);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"position 25"}));
+    EXPECT_EQ(view.statusText, "Downloading file: corvane_1.26_amd64.deb");
+}
+
+TEST_F(WebUpdateFormControllerTest, ANewerVersionWithoutADownloadHereOffersNoUpdateButSaysWhereToReadAboutIt) {
+    EXPECT_EQ(controller.DownloadNote(), "");
+    controller.ShowCheckResult(true, "1.3");
+    EXPECT_TRUE(controller.UpdateShown());
+    controller.ShowNoDownloadForThisSystem("https://www.quillfen.example");
+    EXPECT_FALSE(controller.UpdateShown());
+    EXPECT_EQ(view.buttons, "--X");
+    EXPECT_EQ(controller.NewVersionStatus(), "A new version is available:");
+    EXPECT_EQ(controller.DownloadNote(), "Version 1.03 is available, but not yet as a Debian package for Linux. "
+                                         "Read about it at https://www.quillfen.example.");
+    controller.PerformUpdateButtonClick();
+    EXPECT_TRUE(view.calls.empty()) << "no run without a download";
+    EXPECT_FALSE(controller.UpdateRunning());
+
+    // The next check's answer replaces the note.
+    controller.ShowCheckResult(true, "1.26");
+    EXPECT_EQ(controller.DownloadNote(), "");
+    EXPECT_TRUE(controller.UpdateShown());
+    EXPECT_EQ(view.buttons, "U-X");
+}
+
+TEST_F(WebUpdateFormControllerTest, InstallingThePackageLeavesNoButtonUntilTheInstallerEnds) {
+    StartRun();
+    controller.WebUpdateThreadUpdateDone();
+    controller.WebUpdateInstallStarted("corvane_1.26_amd64.deb");
+    EXPECT_EQ(view.buttons, "---");
+    EXPECT_EQ(view.statusText, "Installing corvane_1.26_amd64.deb...");
+    EXPECT_TRUE(controller.Installing());
+    controller.CancelButtonClick();
+    EXPECT_FALSE(controller.CancelRequested()) << "the installer is not stopped halfway";
+
+    controller.WebUpdateInstallDone(false);
+    EXPECT_EQ(view.buttons, "U-X");
+    EXPECT_EQ(view.statusText, "");
+    EXPECT_FALSE(controller.Installing());
+    EXPECT_TRUE(messages.Messages().empty()) << "the failure itself came as a status";
+
+    controller.WebUpdateInstallStarted("corvane_1.26_amd64.deb");
+    controller.WebUpdateInstallDone(true);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[0].text, "Corvane 1.26 is installed. It starts the next time you start Corvane.");
+}
+
+TEST_F(WebUpdateFormControllerTest, APackageLeftForTheUserComesWithTheCommandThatInstallsIt) {
+    controller.WebUpdatePackageReady("/tmp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb", "");
+    controller.WebUpdatePackageReady("/home/ann/my temp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb",
+                                     "xdg-open was not found on the PATH.");
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "The verified package is in the folder that has been opened, /tmp/corvane-update-Ab12Cd.\n\n"
+              "Install it as an administrator with:\n\n"
+              "sudo apt-get install /tmp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb");
+    EXPECT_EQ(messages.Messages()[1].text,
+              "The verified package is in /home/ann/my temp/corvane-update-Ab12Cd. The folder could not be opened: "
+              "xdg-open was not found on the PATH.\n\n"
+              "Install it as an administrator with:\n\n"
+              "sudo apt-get install '/home/ann/my temp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb'");
+}
+
+TEST(PackageInstall, TheInstallerGetsTheAbsolutePathAsOneArgumentAndTheManualCommandIsQuoted) {
+    EXPECT_EQ(Update::PackageInstallArguments("/tmp/x/-y it's.deb"),
+              (std::vector<std::string>{"/usr/bin/apt-get", "install", "--yes", "/tmp/x/-y it's.deb"}));
+    EXPECT_EQ(Update::ManualInstallCommand("/tmp/x/it's $(id).deb"), "sudo apt-get install '/tmp/x/it'\\''s $(id).deb'");
+    EXPECT_EQ(Update::ManualInstallCommand("/tmp/x/corvane_2.0_amd64.deb"), "sudo apt-get install /tmp/x/corvane_2.0_amd64.deb");
 }
 
 TEST_F(WebUpdateFormControllerTest, AProgressReportWithSizeZeroShowsNoProgress) {

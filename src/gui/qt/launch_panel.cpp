@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/companions/companion_programs.h"
 #include "gui/main_form_layout.h"
 #include "gui/qt/program_logo.h"
 
@@ -29,8 +30,9 @@ LaunchPanel::LaunchPanel(const QList<QAction*>& menuActions, QWidget* parent)
     : QWidget(parent), layoutButton_(new QPushButton) {
     setFixedWidth(DesignWidth);
     auto* layout = new QVBoxLayout(this);
-    for (int32_t programType : LaunchButtonPrograms)
-        layout->addWidget(CreateLaunchButton(programType, menuActions), 1, Qt::AlignCenter);
+    // From the top, in the programs' one order.
+    for (const App::CompanionProgram* program : App::CompanionPrograms())
+        layout->addWidget(CreateLaunchButton(program->type, menuActions), 1, Qt::AlignCenter);
     layoutButton_->setObjectName("LayoutButton");
     layoutButton_->setFixedWidth(ButtonWidth);
     layout->addWidget(layoutButton_, 1, Qt::AlignCenter);

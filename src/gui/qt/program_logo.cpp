@@ -5,21 +5,14 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "app/project_parms.h"
+#include "app/companions/companion_programs.h"
 
 namespace Gui {
 namespace {
 
 QColor ProgramColour(int32_t programType) {
-    switch (programType) {
-        case App::ptTessaly: return QColor(0x2E, 0x7D, 0x32);
-        case App::ptOrvello: return QColor(0x15, 0x65, 0xC0);
-        case App::ptLumbra: return QColor(0x6A, 0x1B, 0x9A);
-        case App::ptKestrin: return QColor(0xC6, 0x28, 0x28);
-        case App::ptDraymor: return QColor(0xEF, 0x6C, 0x00);
-        case App::ptWenlow: return QColor(0x00, 0x83, 0x8F);
-        default: return QColor(0x5D, 0x40, 0x37);
-    }
+    const App::CompanionProgram* program = App::FindCompanionProgram(programType);
+    return program ? QColor::fromRgb(program->logoColour) : QColor(Qt::gray);
 }
 
 // One trace: a wiggle whose amplitude grows towards the middle of the badge.

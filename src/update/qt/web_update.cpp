@@ -6,12 +6,16 @@
 #include <QGuiApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcess>
 #include <QSslCertificate>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "platform/process.h"
 #include "platform/qt/host_paths.h"
 #include "update/downloaded_setup.h"
+#include "update/package_install.h"
 #include "update/update_location.h"
 #include "utils/version_info.h"
 
@@ -22,6 +26,8 @@ namespace {
 constexpr const char* RefusalProperty = "corvaneRefusal";
 const QString InsecureRedirect = "The server redirected to an address that does not use HTTPS.";
 const QString TooMuchInformation = "The server sent more than an update information file holds.";
+
+QString InstallCommand() { return QString::fromUtf8(Update::PackageInstallerProgram) + " apt-get install"; }
 
 bool IsHttps(const QUrl& url) { return url.isValid() && url.scheme() == "https"; }
 
@@ -54,7 +60,7 @@ struct TWebUpdate::Fetched {
 };
 
 struct TWebUpdate::Run {
-    Update::UpdateInfo Info;
+    Update::Download Published;
     QString FileName;
     QString WindowsPath;
     std::unique_ptr<QTemporaryDir> Folder;
@@ -76,7 +82,16 @@ TWebUpdate::TWebUpdate(QObject* parent)
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &TWebUpdate::StopCheckForClosing);
 }
 
-TWebUpdate::~TWebUpdate() { StopTransfer(); }
+TWebUpdate::~TWebUpdate() {
+    StopTransfer();
+    // An installer stopped halfway could leave the system's packages broken:
+    // it is left to finish on its own, its package with it.
+    if (installer_ && installer_->state() != QProcess::NotRunning) {
+        installer_->disconnect(this);
+        installer_->setParent(nullptr);
+        if (installing_) installing_->Folder->setAutoRemove(false);
+    }
+}
 
 void TWebUpdate::SetProductName(const QString& productName) { productName_ = productName; }
 
@@ -85,6 +100,10 @@ void TWebUpdate::SetURL(const QString& url) { url_ = url; }
 void TWebUpdate::SetCaCertificateFile(const QString& hostPath) { caCertificateFile_ = hostPath; }
 
 void TWebUpdate::SetTrustedKeys(std::vector<Update::Ed25519PublicKey> keys) { trustedKeys_ = std::move(keys); }
+
+bool TWebUpdate::NewVersionDownloadable() const {
+    return offered_ && Update::DownloadFor(*offered_, Update::ThisSystem).has_value();
+}
 
 // --- The check ---------------------------------------------------------------
 
@@ -200,24 +219,26 @@ void TWebUpdate::StopCheckForClosing() {
 // --- The run -----------------------------------------------------------------
 
 void TWebUpdate::DoThreadUpdate() {
-    if (run_) return;
+    if (run_ || installing_) return;
     Cancel = false;
     std::optional<QSslConfiguration> tls;
     QString problem;
-    if (offered_) tls = TlsConfiguration(problem);
+    const std::optional<Update::Download> download =
+        offered_ ? Update::DownloadFor(*offered_, Update::ThisSystem) : std::nullopt;
+    if (download) tls = TlsConfiguration(problem);
     if (!tls) {
-        // Only a window that found a newer version offers a run.
+        // Only a window that found a newer version for this system offers a run.
         if (!problem.isEmpty()) emit Status(problem, Update::ecConnection, Update::scDownloadFailed);
         emit ThreadUpdateDone();
         return;
     }
-    StartRun(*offered_, *tls);
+    StartRun(*download, *tls);
 }
 
-void TWebUpdate::StartRun(const Update::UpdateInfo& info, const QSslConfiguration& tls) {
+void TWebUpdate::StartRun(const Update::Download& download, const QSslConfiguration& tls) {
     run_ = std::make_unique<Run>();
-    run_->Info = info;
-    run_->FileName = Text(Update::SetupFileName(info.SetupAddress));
+    run_->Published = download;
+    run_->FileName = Text(Update::SetupFileName(download.Address));
     const QString folderTemplate = QDir::tempPath() + "/" + QString::fromUtf8(Update::SetupFolderPrefix) + "XXXXXX";
     run_->Folder = std::make_unique<QTemporaryDir>(folderTemplate);
     if (!run_->Folder->isValid())
@@ -227,7 +248,7 @@ void TWebUpdate::StartRun(const Update::UpdateInfo& info, const QSslConfiguratio
     run_->File = std::make_unique<QFile>(hostPath);
     if (!run_->File->open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return EndRun(Update::SaveFailure(run_->FileName.toStdString(), run_->File->errorString().toStdString()));
-    const QUrl url(Text(info.SetupAddress));
+    const QUrl url(Text(download.Address));
     if (!IsHttps(url)) return EndRun(Update::InsecureAddressFailure(run_->FileName.toStdString()));
     run_->Reply = Get(url, tls);
     connect(run_->Reply, &QNetworkReply::readyRead, this, &TWebUpdate::Receive);
@@ -242,13 +263,13 @@ void TWebUpdate::Receive() {
         return run_->Reply->abort();
     }
     QueryCancel();
-    if (run_) emit FileProgress(run_->WindowsPath, static_cast<qint64>(run_->Info.SetupSize), run_->File->size());
+    if (run_) emit FileProgress(run_->WindowsPath, static_cast<qint64>(run_->Published.Size), run_->File->size());
 }
 
 std::optional<Update::UpdateFailure> TWebUpdate::Store(const QByteArray& bytes) {
     const std::string name = run_->FileName.toStdString();
     // A server that sends more than was signed is stopped at once.
-    if (run_->File->size() + bytes.size() > static_cast<qint64>(run_->Info.SetupSize))
+    if (run_->File->size() + bytes.size() > static_cast<qint64>(run_->Published.Size))
         return Update::SizeMismatchFailure(name);
     if (run_->File->write(bytes) != bytes.size()) return Update::SaveFailure(name, run_->File->errorString().toStdString());
     return std::nullopt;
@@ -286,17 +307,21 @@ void TWebUpdate::EndRun(std::optional<Update::UpdateFailure> failure) {
         emit ThreadUpdateDone();
         return;
     }
-    const std::unique_ptr<Run> run = std::move(run_);
+    std::unique_ptr<Run> run = std::move(run_);
     run->Reply->deleteLater();
     emit ThreadUpdateDone();
     bool allow = true;
     emit AppRestart(allow);
-    if (allow) StartSetup(*run);
+    if (!allow) return;
+    if constexpr (Update::ThisSystem == Update::UpdateSystem::Windows)
+        StartSetup(*run);
+    else
+        InstallPackage(std::move(run));
 }
 
 void TWebUpdate::StartSetup(Run& run) {
     // Checked as the last step before it runs, so that nothing unchecked ever runs.
-    if (auto failure = Update::CheckDownloadedSetup(run.File->fileName().toStdString(), run.Info))
+    if (auto failure = Update::CheckDownloadedSetup(run.File->fileName().toStdString(), run.Published))
         return (void)emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);
     // Silent, into the folder the installed version occupies, and the new
     // version started once it is in place: the user asked for exactly this.
@@ -309,6 +334,54 @@ void TWebUpdate::StartSetup(Run& run) {
     // The setup program runs from the folder after this program has closed.
     run.Folder->setAutoRemove(false);
     emit SetupStarted();
+}
+
+void TWebUpdate::InstallPackage(std::unique_ptr<Run> run) {
+    const QString hostPath = run->File->fileName();
+    // Checked as the last step before it is installed, so that nothing unchecked is ever installed.
+    if (auto failure = Update::CheckDownloadedSetup(hostPath.toStdString(), run->Published))
+        return (void)emit Status(Text(failure->Text), failure->ErrorCode, failure->StatusCode);
+    const QString installer = QStandardPaths::findExecutable(QString::fromUtf8(Update::PackageInstallerProgram));
+    if (installer.isEmpty()) {
+        // The package waits for the user in its folder, which the next check removes.
+        run->Folder->setAutoRemove(false);
+        const Platform::FileResult opened =
+            Platform::OpenWithDefaultHandler(Platform::WindowsPathText(run->Folder->path()));
+        return (void)emit PackageReady(hostPath, opened ? QString() : Text(opened.reason));
+    }
+    QStringList arguments;
+    for (const std::string& argument : Update::PackageInstallArguments(hostPath.toStdString())) arguments << Text(argument);
+    installing_ = std::move(run);
+    installer_ = new QProcess(this);
+    installer_->setProgram(installer);
+    installer_->setArguments(arguments);
+    // Its standard error holds the installer's reason when it fails.
+    installer_->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    connect(installer_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (status == QProcess::CrashExit) return FinishInstall(InstallCommand() + " ended abnormally");
+        FinishInstall(exitCode == 0 ? QString() : InstallCommand() + " ended with exit status " + QString::number(exitCode));
+    });
+    connect(installer_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            FinishInstall(InstallCommand() + " could not be started: " + installer_->errorString());
+    });
+    installer_->start();
+    emit InstallStarted(installing_->FileName);
+}
+
+void TWebUpdate::FinishInstall(QString problem) {
+    if (!installing_) return;
+    const std::unique_ptr<Run> run = std::move(installing_);
+    QProcess* installer = std::exchange(installer_, nullptr);
+    installer->deleteLater();
+    if (!problem.isEmpty()) {
+        const QString said = QString::fromLocal8Bit(installer->readAllStandardError()).trimmed();
+        if (!said.isEmpty()) problem += " (" + said.split('\n').last().trimmed() + ")";
+        const Update::UpdateFailure failure =
+            Update::InstallFailure(run->FileName.toStdString(), problem.toStdString());
+        emit Status(Text(failure.Text), failure.ErrorCode, failure.StatusCode);
+    }
+    emit InstallDone(problem.isEmpty());
 }
 
 void TWebUpdate::StopTransfer() {

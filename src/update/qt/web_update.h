@@ -1,10 +1,12 @@
 #pragma once
 // Update::TWebUpdate: the update window's network component. It reads the update
 // information file and its signature from the maker's server, trusts the file
-// only when one of the trusted keys signed its exact bytes, downloads the
-// setup program it names into a fresh temporary folder, checks the program's
-// size and SHA-256 against the signed file, and only then starts it with the
-// desktop's "open".
+// only when one of the trusted keys signed its exact bytes, downloads what the
+// file publishes for this system (the setup program on Windows, the Debian
+// package on Linux) into a fresh temporary folder, checks its size and
+// SHA-256 against the signed file, and only then starts the setup program
+// with the desktop's "open", or hands the package to the system's package
+// installer (package_install.h). A Linux build never starts a setup program.
 //
 // Transport: HTTPS only, with the peer's certificate checked against the
 // system's CA certificates plus those of an optional extra file; a redirect is
@@ -17,8 +19,11 @@
 // stalls); for a failed transfer Status, then ThreadUpdateDone; for a
 // complete one ThreadUpdateDone, AppRestart, and then either Status (the
 // file is not the published one and is deleted, or it cannot be started) or
-// SetupStarted. Only a started setup program keeps its folder, until a later
-// check (see RemoveEarlierSetupFolders).
+// SetupStarted. On Linux the last step is instead Status (the package is
+// refused), InstallStarted and later InstallDone (after a Status when the
+// installer failed), or PackageReady when there is no installer. Only a
+// started setup program and a package left for the user keep their folder,
+// until a later check (see RemoveEarlierSetupFolders).
 
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
@@ -39,6 +44,7 @@
 class QEventLoop;
 class QFile;
 class QNetworkReply;
+class QProcess;
 class QTemporaryDir;
 
 namespace Update {
@@ -80,10 +86,12 @@ public:
     bool NewVersionAvailable();
     // The version the last verified update information offers.
     QString NewVersionInfo() const { return newVersionInfo_; }
+    // False when the newer version found publishes nothing for this system.
+    bool NewVersionDownloadable() const;
     QString CheckError() const { return checkError_; }
     bool CheckStopped() const { return programClosing_; }
 
-    // Starts downloading the setup program of a newer version found by
+    // Starts downloading this system's download of a newer version found by
     // NewVersionAvailable; returns at once.
     void DoThreadUpdate();
     // The flag the ProgressCancel handler sets to stop the run.
@@ -99,6 +107,10 @@ signals:
     // allow (true on entry) decides whether the verified setup program is started.
     void AppRestart(bool& allow);
     void SetupStarted();
+    void InstallStarted(const QString& fileName);
+    void InstallDone(bool installed);
+    // packagePath is the host path; openProblem is empty when its folder was opened.
+    void PackageReady(const QString& packagePath, const QString& openProblem);
     void DownloadedWhatsNew(const QStringList& lines, int& result);
 
 private:
@@ -112,13 +124,16 @@ private:
     bool Fail(const QString& problem);
     bool Accept(const Update::UpdateInfo& info);
 
-    void StartRun(const Update::UpdateInfo& info, const QSslConfiguration& tls);
+    void StartRun(const Update::Download& download, const QSslConfiguration& tls);
     void Receive();
     void QueryCancel();
     std::optional<Update::UpdateFailure> Store(const QByteArray& bytes);
     void FinishDownload();
     void EndRun(std::optional<Update::UpdateFailure> failure);
     void StartSetup(Run& run);
+    void InstallPackage(std::unique_ptr<Run> run);
+    // problem is empty when the package was installed.
+    void FinishInstall(QString problem);
     void StopTransfer();
 
     QNetworkAccessManager network_;
@@ -130,6 +145,9 @@ private:
     QString checkError_;
     std::optional<Update::UpdateInfo> offered_;
     std::unique_ptr<Run> run_;
+    // The package being installed, with its folder, and its installer.
+    std::unique_ptr<Run> installing_;
+    QProcess* installer_ = nullptr;
     QTimer cancelQuery_;
     int checkTimeLimitMs_ = CheckTimeLimitMs;
     QDeadlineTimer checkDeadline_;

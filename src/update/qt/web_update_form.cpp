@@ -16,6 +16,7 @@
 #include "platform/qt/host_paths.h"
 #include "update/qt/web_update.h"
 #include "update/update_location.h"
+#include "utils/product_links.h"
 
 namespace Update {
 namespace {
@@ -136,6 +137,11 @@ void TWebUpdateForm::BuildStatusPanel(QWidget* statusPanel) {
     performUpdateButton_ = Button(statusPanel, "PerformUpdateButton", 424, 114, "Update");
     cancelButton_ = Button(statusPanel, "CancelButton", 576, 114, "Cancel");
     closeButton_ = Button(statusPanel, "CloseButton", 728, 114, "Close");
+    // Under the buttons, in place of Update, when there is nothing to update with.
+    downloadNote_ = Label(statusPanel, "DownloadNote", 424, 114 + ButtonHeight + 10);
+    downloadNote_->setWordWrap(true);
+    downloadNote_->setFixedWidth(728 + ButtonWidth - 424);
+    downloadNote_->hide();
     connect(performUpdateButton_, &QPushButton::clicked, this, &TWebUpdateForm::PerformUpdateButtonClick);
     connect(cancelButton_, &QPushButton::clicked, this, &TWebUpdateForm::CancelButtonClick);
     connect(closeButton_, &QPushButton::clicked, this, &TWebUpdateForm::CloseButtonClick);
@@ -170,6 +176,12 @@ void TWebUpdateForm::ConnectWebUpdate() {
     connect(webUpdate_, &TWebUpdate::AppRestart, this, &TWebUpdateForm::WebUpdateAppRestart);
     connect(webUpdate_, &TWebUpdate::SetupStarted, this, &TWebUpdateForm::WebUpdateSetupStarted);
     connect(webUpdate_, &TWebUpdate::DownloadedWhatsNew, this, &TWebUpdateForm::WebUpdateDownloadedWhatsNew);
+    connect(webUpdate_, &TWebUpdate::InstallStarted, this,
+            [this](const QString& fileName) { controller_.WebUpdateInstallStarted(fileName.toStdString()); });
+    connect(webUpdate_, &TWebUpdate::InstallDone, this, &TWebUpdateForm::WebUpdateInstallDone);
+    connect(webUpdate_, &TWebUpdate::PackageReady, this, [this](const QString& packagePath, const QString& openProblem) {
+        controller_.WebUpdatePackageReady(packagePath.toStdString(), openProblem.toStdString());
+    });
 }
 
 void TWebUpdateForm::SetCloseApplication(std::function<void()> closeApplication) {
@@ -183,6 +195,7 @@ Update::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
     const bool found = webUpdate_->NewVersionAvailable();
     if (webUpdate_->CheckStopped()) return {Update::UpdateCheckOutcome::Stopped, {}};
     controller_.ShowCheckResult(found, webUpdate_->NewVersionInfo().toStdString());
+    if (found && !webUpdate_->NewVersionDownloadable()) controller_.ShowNoDownloadForThisSystem(Utils::ProductDownloadPage);
     if (found) return {Update::UpdateCheckOutcome::NewVersion, {}};
     const QString problem = webUpdate_->CheckError();
     if (!problem.isEmpty()) return {Update::UpdateCheckOutcome::Failed, problem.toStdString()};
@@ -204,6 +217,9 @@ void TWebUpdateForm::ShowState() {
     ShowText(newVersionStatus_, controller_.NewVersionStatus());
     ShowText(newVersion_, controller_.NewVersion());
     performUpdateButton_->setEnabled(controller_.UpdateEnabled());
+    performUpdateButton_->setVisible(controller_.UpdateShown());
+    ShowText(downloadNote_, controller_.DownloadNote());
+    downloadNote_->setVisible(!controller_.UpdateShown());
     cancelButton_->setEnabled(controller_.CancelEnabled());
     closeButton_->setEnabled(controller_.CloseEnabled());
     statusBar_->showMessage(Text(controller_.StatusText()));
@@ -226,6 +242,7 @@ void TWebUpdateForm::ShowWhatsNew(const std::vector<std::string>& lines) {
 // --- Events -------------------------------------------------------------------
 
 void TWebUpdateForm::done(int result) {
+    if (controller_.Installing()) return;
     FormClose();
     QDialog::done(result);
 }
@@ -262,6 +279,11 @@ void TWebUpdateForm::WebUpdateAppRestart(bool&) {}
 void TWebUpdateForm::WebUpdateSetupStarted() {
     setupStarted_ = true;
     close();
+}
+
+void TWebUpdateForm::WebUpdateInstallDone(bool installed) {
+    controller_.WebUpdateInstallDone(installed);
+    if (installed) close();
 }
 
 void TWebUpdateForm::WebUpdateDownloadedWhatsNew(const QStringList& lines, int& result) {

@@ -9,7 +9,8 @@
 // Closing the window cancels a run that is still going. Once a run has
 // started the verified setup program, the window closes and then asks the
 // application to quit, because the setup program cannot replace a running
-// program.
+// program. On Linux the window cannot be closed while the package installer
+// runs, and closes once the package is installed.
 
 #include <QDialog>
 #include <functional>
@@ -80,6 +81,7 @@ private:
     void WebUpdateAppRestart(bool& allow);
     void WebUpdateSetupStarted();
     void WebUpdateDownloadedWhatsNew(const QStringList& lines, int& result);
+    void WebUpdateInstallDone(bool installed);
 
     WebUpdateFormController controller_;
     TWebUpdate* webUpdate_;
@@ -90,6 +92,7 @@ private:
     QPushButton* performUpdateButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    QLabel* downloadNote_ = nullptr;
     Gui::TLogViewFrame* whatsNew_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;

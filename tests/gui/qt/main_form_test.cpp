@@ -435,8 +435,8 @@ TEST_F(MainWindow, CreateProjectFilesWritesTheTickedProgramsFilesAndRemembersThe
     App::ProjectParms project;
     project.Details = {"Gulf", 0, "D:\\Gulf"};
     const App::ProjectManager manager;
-    EXPECT_TRUE(Platform::FileExists(manager.DraymorFilePath(project, ProgramFolder(App::ptDraymor))));
-    EXPECT_FALSE(Platform::FileExists(manager.WenlowFilePath(project, ProgramFolder(App::ptWenlow))));
+    EXPECT_TRUE(Platform::FileExists(manager.ProgramFilePath(App::ptDraymor, project, ProgramFolder(App::ptDraymor))));
+    EXPECT_FALSE(Platform::FileExists(manager.ProgramFilePath(App::ptWenlow, project, ProgramFolder(App::ptWenlow))));
     EXPECT_TRUE(Platform::FolderExists("D:\\Gulf\\SEGY"));
     EXPECT_EQ(form->RecentMenu().GetRecentList().front(), manager.ProjectFilePath("Gulf"));
     EXPECT_TRUE(Close()) << "the project was saved";
@@ -464,7 +464,7 @@ TEST_F(MainWindow, TheUnsavedMarkerGoesAsSoonAsCreateProjectFilesHasSaved) {
     ASSERT_TRUE(form->isWindowModified());
     App::ProjectParms project;
     project.Details = {"Gulf", 0, "D:\\Gulf"};
-    sandbox.WriteFile(App::ProjectManager().DraymorFilePath(project, ProgramFolder(App::ptDraymor)), "[General]\r\n");
+    sandbox.WriteFile(App::ProjectManager().ProgramFilePath(App::ptDraymor, project, ProgramFolder(App::ptDraymor)), "[General]\r\n");
     const TitleAtEachMessage titles(*form);
     QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton);
     ASSERT_FALSE(titles.marked.empty());
@@ -478,7 +478,7 @@ TEST_F(MainWindow, TheOverwriteQuestionCarriesTheChangesAsDetails) {
     TypeIntoCell(2, "D:\\Gulf");
     App::ProjectParms project;
     project.Details = {"Gulf", 0, "D:\\Gulf"};
-    const std::string draymor = App::ProjectManager().DraymorFilePath(project, ProgramFolder(App::ptDraymor));
+    const std::string draymor = App::ProjectManager().ProgramFilePath(App::ptDraymor, project, ProgramFolder(App::ptDraymor));
     sandbox.WriteFile(draymor, "[General]\r\nExportFile=D:\\Old\r\n");
     messages.Answer(App::idNo);
     QTest::mouseClick(form->CreateProjectButton(), Qt::LeftButton);

@@ -54,6 +54,13 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
+    // Every path asked for since the last Clear, in order.
+    std::string Requests() const {
+        std::ifstream in(Root() / "requests.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     // rules.json as https_server.py reads it.
     void SetRules(const std::string& json) const { std::ofstream(Root() / "rules.json") << json; }
     void Clear() const {

@@ -1,7 +1,9 @@
 // The update check end to end: the update manager, the update window and its
 // network component against a local HTTPS server, with a key pair and a CA
-// made for the test. Setup programs start through a fake wine alone on the
-// PATH, so "nothing run" is checked by its record.
+// made for the test. The server publishes a Windows setup program and a
+// Debian package; this Linux build must only ever fetch the package and hand
+// it to a fake pkexec, alone on the PATH with a fake wine and xdg-open, so
+// "nothing run" is checked by their records.
 
 #include <gtest/gtest.h>
 
@@ -124,24 +126,33 @@ public:
         settings.WriteString("APPLICATION", "UpdateCaCertificates", caFile);
     }
 
-    // Publishes a release: its setup program, the signed update information and its signature.
+    // Publishes a release: its setup program, its Debian package unless
+    // packageName is empty, the signed update information and its signature.
     // (Public, with UseServer, for the tables of cases.)
-    void Publish(const std::string& version, const std::string& setupName = "corvane_setup.exe",
-                 const Testing::SigningKey* signer = nullptr) {
+    void Publish(const std::string& version, const Testing::SigningKey* signer = nullptr,
+                 const std::string& packageName = PackageName) {
         release.Product = "Corvane";
         release.Version = version;
         release.ReleaseDate = "2026-12-16";
-        release.SetupAddress = Server().Address() + Folder + setupName;
+        release.SetupAddress = Server().Address() + Folder + SetupName;
         release.SetupSize = setup.size();
         release.SetupSha256 = Update::Sha256Hex(setup);
+        release.DebianPackage.reset();
+        if (!packageName.empty())
+            release.DebianPackage = {Server().Address() + Folder + packageName, package.size(), Update::Sha256Hex(package)};
         release.WhatsNew = {"Version: " + version, "Faster generation.", "Version: 1.25", "Lumbra windows."};
         const std::string text = Update::UpdateInfoText(release);
         Server().Publish(InformationPath, text);
         Server().Publish(InformationPath + ".sig", (signer ? *signer : key).Sign(text));
-        Server().Publish(Folder + setupName, setup);
+        Server().Publish(Folder + SetupName, setup);
+        if (!packageName.empty()) Server().Publish(Folder + packageName, package);
     }
 
-    void RemoveTheSetupProgramsStarter() const { handlers.Remove("wine"); }
+    static inline const std::string SetupName = "corvane_setup.exe";
+    static inline const std::string PackageName = "corvane_2.0_amd64.deb";
+    static std::filesystem::path PublishedPackage() { return Server().Root() / (Folder.substr(1) + PackageName); }
+
+    void RefuseTheInstallation() const { handlers.Fail("pkexec", 126); }
     void LimitCheckTime(int milliseconds) {
         windows.Prepare([milliseconds](Update::TWebUpdateForm& form) { form.WebUpdate().SetCheckTimeLimit(milliseconds); });
     }
@@ -178,8 +189,15 @@ protected:
 
     void ExpectNothingRun() const {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_FALSE(handlers.Ran("wine"));
+        for (const char* handler : {"wine", "pkexec", "xdg-open"}) EXPECT_FALSE(handlers.Ran(handler)) << handler;
         EXPECT_TRUE(TempFolderIsEmpty()) << "a refused download is deleted";
+        EXPECT_EQ(Server().Requests().find(SetupName), std::string::npos) << "a Linux build never fetches a setup program";
+    }
+
+    // The arguments the fake pkexec was given, one a line in brackets.
+    std::string InstallerArguments() const {
+        const std::optional<std::string> record = handlers.WaitForRecord("pkexec");
+        return record ? record->substr(record->find('\n') + 1) : "(not run)";
     }
 
     Testing::Sandbox sandbox;
@@ -189,11 +207,12 @@ protected:
     TestUpdateWindows windows{key.PublicKey(), nullptr};
     Update::UpdateInfo release;
     const std::string setup = std::string(300 * 1024, 'M') + "the new setup program";
+    const std::string package = std::string(200 * 1024, 'D') + "the new Debian package";
 };
 
-TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStarted) {
+TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedPackageInstalled) {
     Publish("2.5.0.0");
-    std::filesystem::path started;
+    std::string installing;
     CheckNowAndAnswer([&](Update::TWebUpdateForm& form) {
         EXPECT_EQ(form.windowTitle(), "Quillfen Web Update");
         EXPECT_EQ(LabelText(form, "ProductName"), "Corvane");
@@ -203,25 +222,59 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedSetupProgramStar
         EXPECT_EQ(LabelText(form, "NewVersion"), "2.05");
         EXPECT_EQ(LabelText(form, "WhatsNewLabel"), "What's New:");
         EXPECT_EQ(Child<QPushButton>(form, "PerformUpdateButton")->geometry(), QRect(424, 114, 113, 36));
+        EXPECT_TRUE(Child<QPushButton>(form, "PerformUpdateButton")->isVisible());
+        EXPECT_FALSE(Child<QLabel>(form, "DownloadNote")->isVisible());
         EXPECT_TRUE(Child<QPushButton>(form, "PerformUpdateButton")->isEnabled());
         EXPECT_FALSE(Child<QPushButton>(form, "CancelButton")->isEnabled());
         EXPECT_TRUE(Child<QPushButton>(form, "CloseButton")->isEnabled());
         QTextEdit* whatsNew = Child<QTextEdit>(form, "Log");
         EXPECT_EQ(whatsNew->toPlainText(), "Version: 2.5.0.0\nFaster generation.");
         EXPECT_EQ(whatsNew->lineWrapMode(), QTextEdit::WidgetWidth);
+        QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::InstallStarted, &form, [&] {
+            installing = Child<QStatusBar>(form, "StatusBar")->currentMessage().toStdString();
+            EXPECT_FALSE(Child<QPushButton>(form, "CloseButton")->isEnabled());
+            form.close();
+            EXPECT_TRUE(form.isVisible()) << "the window stays while the installer runs";
+        });
         RunUpdate(form);
+        EXPECT_TRUE(WaitFor([&] { return !form.isVisible(); })) << "the window closes once the package is installed";
+    });
+    EXPECT_EQ(installing, "Installing corvane_2.0_amd64.deb...");
+    ASSERT_EQ(messages.Messages().size(), 2u) << messages.Messages().back().text;
+    EXPECT_EQ(messages.Messages()[0].text, "There is a new version available, would you like to see what's new?");
+    EXPECT_EQ(messages.Messages()[1].text, "Corvane 2.05 is installed. It starts the next time you start Corvane.");
+
+    const std::string arguments = InstallerArguments();
+    const std::string prefix = "[/usr/bin/apt-get]\n[install]\n[--yes]\n[";
+    ASSERT_TRUE(arguments.starts_with(prefix)) << arguments;
+    const std::filesystem::path installed = arguments.substr(prefix.size(), arguments.size() - prefix.size() - 2);
+    EXPECT_EQ(installed.parent_path().parent_path(), TempFolder());
+    EXPECT_EQ(installed.filename(), "corvane_2.0_amd64.deb");
+    EXPECT_EQ(windows.ApplicationCloses(), 0) << "the installed version starts next time";
+    EXPECT_FALSE(handlers.Ran("wine"));
+    EXPECT_EQ(Server().Requests().find(SetupName), std::string::npos) << Server().Requests();
+    EXPECT_NE(Server().Requests().find(PackageName), std::string::npos) << Server().Requests();
+    EXPECT_TRUE(WaitFor([&] { return TempFolderIsEmpty(); })) << "the package goes once it is installed";
+}
+
+TEST_F(WebUpdateTest, ANewerVersionWithOnlyASetupProgramOffersNoUpdateAndSaysWhereToReadAboutIt) {
+    Publish("2.0", nullptr, "");
+    CheckNowAndAnswer([&](Update::TWebUpdateForm& form) {
+        EXPECT_EQ(LabelText(form, "NewVersionStatus"), "A new version is available:");
+        EXPECT_EQ(LabelText(form, "NewVersion"), "2.00");
+        EXPECT_FALSE(Child<QPushButton>(form, "PerformUpdateButton")->isVisible());
+        EXPECT_TRUE(Child<QLabel>(form, "DownloadNote")->isVisible());
+        for (const char* button : {"CancelButton", "CloseButton"})
+            EXPECT_FALSE(Child<QLabel>(form, "DownloadNote")->geometry().intersects(Child<QPushButton>(form, button)->geometry()))
+                << "the note covers " << button;
+        EXPECT_EQ(LabelText(form, "DownloadNote"), "Version 2.00 is available, but not yet as a Debian package for "
+                                                   "Linux. Read about it at https://www.quillfen.example/downloads.");
+        EXPECT_EQ(Child<QTextEdit>(form, "Log")->toPlainText(), "Version: 2.0\nFaster generation.");
+        // Not even a run started another way downloads anything.
+        form.StartUpdateRun();
     });
     ASSERT_EQ(messages.Messages().size(), 1u) << messages.Messages().back().text;
-    EXPECT_EQ(messages.Messages()[0].text, "There is a new version available, would you like to see what's new?");
-
-    const std::optional<std::string> record = handlers.WaitForRecord("wine");
-    ASSERT_TRUE(record) << "the setup program was not started";
-    const std::string opened = record->substr(record->find('[') + 1, record->find(']') - record->find('[') - 1);
-    EXPECT_NE(record->find("]\n[/S]\n[/RESTART]\n"), std::string::npos) << "silent, then the new version starts: " << *record;
-    EXPECT_EQ(std::filesystem::path(opened).parent_path().parent_path(), TempFolder());
-    EXPECT_EQ(std::filesystem::path(opened).filename(), "corvane_setup.exe");
-    EXPECT_EQ(Update::Sha256HexOfFile(opened), Update::Sha256Hex(setup)) << "the verified file is kept for the setup";
-    EXPECT_TRUE(WaitFor([&] { return windows.ApplicationCloses() == 1; })) << "Corvane closes for the setup";
+    ExpectNothingRun();
 }
 
 TEST_F(WebUpdateTest, NoNewerVersionIsReportedToTheUserOnlyAndNothingIsShown) {
@@ -331,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedCheck{"WrongSignature",
                     [](WebUpdateTest& test) {
                         const Testing::SigningKey stranger;
-                        test.Publish("2.0", "corvane_setup.exe", &stranger);
+                        test.Publish("2.0", &stranger);
                     },
                     "does not carry a valid signature"},
         FailedCheck{"TamperedInformation",
@@ -400,40 +453,64 @@ TEST_P(RefusedRunTest, IsReportedWithItsCodeAndNothingRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedRunTest,
     ::testing::Values(
-        RefusedRun{"TamperedSetupProgram",
+        RefusedRun{"TamperedPackage",
                    [](const WebUpdateTest&) {
-                       const auto file = Server().Root() / (Folder.substr(1) + "corvane_setup.exe");
-                       std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(1000).put('X');
+                       std::fstream(WebUpdateTest::PublishedPackage(), std::ios::in | std::ios::out | std::ios::binary)
+                           .seekp(1000)
+                           .put('X');
                    },
-                   "\"corvane_setup.exe\" does not match the published checksum and was deleted, error code 5"},
+                   "\"corvane_2.0_amd64.deb\" does not match the published checksum and was deleted, error code 5"},
         // The refusal's text outlives the run it ended (the sanitizer leg reads it).
         RefusedRun{"MoreThanTheSignedSize",
                    [](const WebUpdateTest&) {
-                       const auto file = Server().Root() / (Folder.substr(1) + "corvane_setup.exe");
-                       std::ofstream(file, std::ios::binary | std::ios::app) << std::string(200000, 'X');
+                       std::ofstream(WebUpdateTest::PublishedPackage(), std::ios::binary | std::ios::app)
+                           << std::string(200000, 'X');
                    },
-                   "The downloaded \"corvane_setup.exe\" does not have the published size and was deleted"},
+                   "The downloaded \"corvane_2.0_amd64.deb\" does not have the published size and was deleted"},
         RefusedRun{"TruncatedDownload",
                    [](const WebUpdateTest&) {
-                       Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"truncate\": 100000}}");
+                       Server().SetRules("{\"" + Folder + WebUpdateTest::PackageName + "\": {\"truncate\": 100000}}");
                    },
-                   "Unable to download \"corvane_setup.exe\": "},
+                   "Unable to download \"corvane_2.0_amd64.deb\": "},
         RefusedRun{"RedirectToHttp",
                    [](const WebUpdateTest&) {
-                       Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"redirect\": \"http://127.0.0.1:" +
-                                         std::to_string(Server().Port()) + Folder + "corvane_setup.exe\"}}");
+                       Server().SetRules("{\"" + Folder + WebUpdateTest::PackageName + "\": {\"redirect\": \"http://127.0.0.1:" +
+                                         std::to_string(Server().Port()) + Folder + WebUpdateTest::PackageName + "\"}}");
                    },
-                   "from an address that does not use HTTPS, error code 2"},
-        RefusedRun{"SetupProgramCannotStart",
-                   [](const WebUpdateTest& test) { test.RemoveTheSetupProgramsStarter(); },
-                   "Unable to start \"corvane_setup.exe\": "}),
+                   "from an address that does not use HTTPS, error code 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WebUpdateTest, AStartedSetupProgramKeepsItsFolderUntilTheNextCheck) {
+TEST_F(WebUpdateTest, AFailedInstallationIsReportedWithTheInstallersReasonAndTheWindowStays) {
     Publish("2.0");
+    RefuseTheInstallation();
+    CheckNowAndAnswer([](Update::TWebUpdateForm& form) {
+        RunUpdate(form);
+        EXPECT_TRUE(WaitFor([&] { return !form.Controller().Installing(); }));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(Child<QPushButton>(form, "PerformUpdateButton")->isEnabled());
+        EXPECT_TRUE(Child<QPushButton>(form, "CloseButton")->isEnabled());
+    });
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Unable to install \"corvane_2.0_amd64.deb\": pkexec apt-get install "
+                                                     "ended with exit status 126 (pkexec: refused), error code 7"});
+    EXPECT_EQ(messages.Messages().size(), 2u) << "no word of success";
+    EXPECT_TRUE(WaitFor([&] { return TempFolderIsEmpty(); }));
+}
+
+TEST_F(WebUpdateTest, WithoutPkexecThePackageWaitsInItsOpenedFolderUntilTheNextCheck) {
+    Publish("2.0");
+    handlers.Remove("pkexec");
     CheckNowAndAnswer([](Update::TWebUpdateForm& form) { RunUpdate(form); });
-    ASSERT_TRUE(handlers.WaitForRecord("wine"));
-    EXPECT_FALSE(TempFolderIsEmpty()) << "the setup program runs from its folder";
+    const std::optional<std::string> opened = handlers.WaitForRecord("xdg-open");
+    ASSERT_TRUE(opened) << "the folder was not opened";
+    const std::string folder = opened->substr(opened->find('[') + 1, opened->find(']') - opened->find('[') - 1);
+    EXPECT_EQ(std::filesystem::path(folder).parent_path(), TempFolder());
+    const std::filesystem::path waiting = std::filesystem::path(folder) / "corvane_2.0_amd64.deb";
+    EXPECT_EQ(Update::Sha256HexOfFile(waiting), Update::Sha256Hex(package));
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[1].text, "The verified package is in the folder that has been opened, " + folder +
+                                               ".\n\nInstall it as an administrator with:\n\nsudo apt-get install " +
+                                               waiting.string());
+    EXPECT_FALSE(handlers.Ran("wine"));
 
     Publish(CORVANE_TEST_VERSION);
     Update::WebUpdateManager("Corvane").CheckNow();
@@ -442,17 +519,17 @@ TEST_F(WebUpdateTest, AStartedSetupProgramKeepsItsFolderUntilTheNextCheck) {
 
 TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
     Publish("2.0");
-    Server().Publish(Folder + "mirror/corvane_setup.exe", setup);
-    Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"redirect\": \"" + Server().Address() + Folder +
-                      "mirror/corvane_setup.exe\"}}");
+    Server().Publish(Folder + "mirror/" + PackageName, package);
+    Server().SetRules("{\"" + Folder + PackageName + "\": {\"redirect\": \"" + Server().Address() + Folder + "mirror/" +
+                      PackageName + "\"}}");
     CheckNowAndAnswer([](Update::TWebUpdateForm& form) { RunUpdate(form); });
     EXPECT_TRUE(ErrorTexts().empty());
-    EXPECT_TRUE(handlers.WaitForRecord("wine"));
+    EXPECT_TRUE(handlers.WaitForRecord("pkexec"));
 }
 
 TEST_F(WebUpdateTest, CancelStopsTheDownloadAndDeletesIt) {
     Publish("2.0");
-    Server().SetRules("{\"" + Folder + "corvane_setup.exe\": {\"chunk\": 4096, \"delay\": 0.05}}");
+    Server().SetRules("{\"" + Folder + PackageName + "\": {\"chunk\": 4096, \"delay\": 0.05}}");
     CheckNowAndAnswer([](Update::TWebUpdateForm& form) {
         RunUpdate(form, [&form] {
             ASSERT_TRUE(WaitFor([&] { return Child<QProgressBar>(form, "ProgressBar")->value() > 0; }));
@@ -467,34 +544,25 @@ TEST_F(WebUpdateTest, CancelStopsTheDownloadAndDeletesIt) {
     ExpectNothingRun();
 }
 
-TEST_F(WebUpdateTest, OnlySetupFilesMoveTheProgressAndStatusBars) {
-    for (const std::string name : {"corvane_setup.exe", "corvane-2.0.exe"}) {
-        SCOPED_TRACE(name);
-        Server().Clear();
-        Publish("2.0", name);
-        Server().SetRules("{\"" + Folder + name + "\": {\"chunk\": 16384, \"delay\": 0.03}}");
-        handlers.Forget("wine");
-        std::vector<std::pair<int, QString>> shown;
-        bool onUserInterfaceThread = true;
-        CheckNowAndAnswer([&](Update::TWebUpdateForm& form) {
-            // Connected after the window's own handler, so it sees what the handler showed.
-            QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::FileProgress, &form, [&] {
-                onUserInterfaceThread = onUserInterfaceThread && QThread::currentThread() == qApp->thread();
-                shown.emplace_back(Child<QProgressBar>(form, "ProgressBar")->value(),
-                                   Child<QStatusBar>(form, "StatusBar")->currentMessage());
-            });
-            RunUpdate(form);
+TEST_F(WebUpdateTest, ThePackagesDownloadMovesTheProgressAndStatusBarsOnTheUserInterfaceThread) {
+    Publish("2.0");
+    Server().SetRules("{\"" + Folder + PackageName + "\": {\"chunk\": 16384, \"delay\": 0.03}}");
+    std::vector<std::pair<int, QString>> shown;
+    bool onUserInterfaceThread = true;
+    CheckNowAndAnswer([&](Update::TWebUpdateForm& form) {
+        // Connected after the window's own handler, so it sees what the handler showed.
+        QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::FileProgress, &form, [&] {
+            onUserInterfaceThread = onUserInterfaceThread && QThread::currentThread() == qApp->thread();
+            shown.emplace_back(Child<QProgressBar>(form, "ProgressBar")->value(),
+                               Child<QStatusBar>(form, "StatusBar")->currentMessage());
         });
-        ASSERT_GE(shown.size(), 2u);
-        EXPECT_TRUE(onUserInterfaceThread);
-        if (name.find("setup") != std::string::npos) {
-            EXPECT_EQ(shown.back(), std::make_pair(100, QString("Downloading file: corvane_setup.exe")));
-            EXPECT_LT(shown.front().first, 100);
-        } else {
-            for (const auto& [position, status] : shown) EXPECT_EQ(std::make_pair(position, status), std::make_pair(0, QString()));
-        }
-        EXPECT_TRUE(handlers.WaitForRecord("wine")) << "the download itself is not affected";
-    }
+        RunUpdate(form);
+    });
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(onUserInterfaceThread);
+    EXPECT_EQ(shown.back(), std::make_pair(100, QString("Downloading file: corvane_2.0_amd64.deb")));
+    EXPECT_LT(shown.front().first, 100);
+    EXPECT_TRUE(handlers.WaitForRecord("pkexec"));
 }
 
 // The desktop program's own event loop runs, as when the user closes the

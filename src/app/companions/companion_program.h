@@ -1,0 +1,47 @@
+#pragma once
+// One companion program described once: what the rest of the system needs to
+// know about it. Generation, folder creation, launching, the settings'
+// program folders, the Options dialog, the missing-program warnings, the
+// command line and the preview all read the descriptions; none lists the
+// programs by hand. Each description lives beside its program's record and
+// writer in app/companions/<program>/.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/project_fields.h"
+#include "app/project_file_target.h"
+#include "app/project_parms.h"
+#include "app/write_result.h"
+
+namespace App {
+
+// The one argument a started program is given.
+enum class LaunchArgument { None, ProjectFile, ProjectName };
+
+struct CompanionProgram {
+    ProgramType type;
+    const char* name;        // in messages, the settings and the registry: "Tessaly"
+    const char* executable;  // in its installation folder: "Tessaly.exe"
+    std::string ProgramFolders::*folder;
+    uint32_t logoColour;  // 0xRRGGBB
+
+    // A program without a project file (Hollin) leaves the rest empty.
+    const char* fileExtension = nullptr;  // of its project file: ".knproj"
+    LaunchArgument launchArgument = LaunchArgument::None;
+    // What follows the path in the summary of Create Project Files. Draymor's
+    // and Wenlow's begin with a blank, as users have always seen them.
+    const char* summaryEnding = nullptr;
+    // Its page of the project's fields; page.page is the type.
+    ProjectPageFields page{};
+    // Made in the folder of a field marked MadeOnDisk::FolderWithSubFolders.
+    std::vector<const char*> subFolders{};
+    // Writes its project file at target.path, the path generation computed,
+    // asked about and backed up.
+    WriteResult (*write)(const ProjectParms& project, const ProjectFileTarget& target) = nullptr;
+
+    bool HasProjectFile() const { return write != nullptr; }
+};
+
+}  // namespace App

@@ -1,0 +1,10 @@
+#pragma once
+// Kestrin as the rest of the system sees it (companion_program.h).
+
+#include "app/companions/companion_program.h"
+
+namespace App {
+
+const CompanionProgram& KestrinProgram();
+
+}  // namespace App

@@ -16,7 +16,7 @@
 ; /RESTART to start the new version once it is installed.
 ; An upgrade overwrites only the program's own files and an uninstall removes
 ; only those: the user's corvane.ini and Project folder stay where they are
-; (but for the empty ones the setup program made, folder_permissions.nsh).
+; (but for an empty Project folder, which the setup program may have made).
 
 ; A 64-bit setup program: it installs a 64-bit program, and runs where that program runs.
 Target amd64-unicode
@@ -210,25 +210,11 @@ Section "${PRODUCT}"
   ${EndIf}
 SectionEnd
 
-; The settings file and Project folder that the setup program made go when
-; nothing was ever put in them.
-Function un.RemoveUnusedRunTimeFiles
-  ClearErrors
-  FileOpen $0 "$INSTDIR\corvane.ini" r
-  ${IfNot} ${Errors}
-    FileSeek $0 0 END $1
-    FileClose $0
-    ${If} $1 == 0
-      Delete "$INSTDIR\corvane.ini"
-    ${EndIf}
-  ${EndIf}
-  RMDir "$INSTDIR\Project"
-FunctionEnd
-
 Section "Uninstall"
   !include "${FILELIST}"
   Delete "$INSTDIR\uninstall.exe"
-  Call un.RemoveUnusedRunTimeFiles
+  ; The Project folder the setup program made goes when nothing was ever put in it.
+  RMDir "$INSTDIR\Project"
   ${If} ${FileExists} "$INSTDIR\uninstall.exe"
     ; Run in place (the quiet uninstall), the uninstaller cannot remove its
     ; own file while it runs: Windows removes it, and the folder if it is

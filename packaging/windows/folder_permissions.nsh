@@ -4,9 +4,12 @@
 ; replace corvane.exe, or put a DLL beside it, that the next user or the next
 ; elevated update would run. So the folder inherits nothing: administrators
 ; and the system may change everything, users may read and run the program,
-; and users may change only what Corvane writes as it runs, the settings file
-; and the Project folder (both made here when missing, so that they are
-; users' to write however they come to exist). Groups are named by their
+; and users may change only the Project folder (made here when missing, so
+; that it is users' to write however it comes to exist), where the projects
+; saved before the folder was locked stay. The settings file is replaced
+; whole through a new file beside it, which users may not make here: Corvane
+; keeps a user's settings in their own AppData\Local folder instead, starting
+; from the settings file found here. Groups are named by their
 ; well-known SIDs, which unlike their names are the same in every language
 ; of Windows; icacls is named by its full path, since a program of that name
 ; may lie beside the setup program. tests/packaging/folder_permissions_test.py
@@ -24,10 +27,5 @@
 Function SetFolderPermissions
   !insertmacro Icacls "$INSTDIR" "/inheritance:r /grant:r *S-1-5-32-544:(OI)(CI)F *S-1-5-18:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX"
   CreateDirectory "$INSTDIR\Project"
-  ${IfNot} ${FileExists} "$INSTDIR\corvane.ini"
-    FileOpen $0 "$INSTDIR\corvane.ini" w
-    FileClose $0
-  ${EndIf}
-  !insertmacro Icacls "$INSTDIR\corvane.ini" "/grant:r *S-1-5-32-545:M"
   !insertmacro Icacls "$INSTDIR\Project" "/grant:r *S-1-5-32-545:(OI)(CI)M"
 FunctionEnd

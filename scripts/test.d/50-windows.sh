@@ -151,7 +151,9 @@ fi
 step "a program folder the user may not write"
 # Immutable, since the leg runs as root, whom no permission stops. Settings
 # and projects go to the user's AppData\Local folder, which the command line
-# says the first time.
+# says the first time; the settings saved in the program's folder before it
+# was locked come along.
+printf '[PROGRAM FOLDERS]\r\nTessaly=C:\\Carried\\Tessaly\r\n' >"$installed_host/corvane.ini"
 chattr +i "$installed_host"
 status=0
 { first=$(cd "$installed_host" && env -u CORVANE_HOME wine ./corvane.com set 'Name=Elsewhere' 2>&1 </dev/null) &&
@@ -164,6 +166,12 @@ if [ "$status" -ne 0 ] || [[ $first != *"It keeps your settings and projects in"
   echo "with its folder unwritable, corvane gave status $status, said '$first', then '$second'," \
     "and saved the project in '$elsewhere'" >&2; exit 1
 fi
+carried=$(dirname "$(dirname "$elsewhere")")/corvane.ini
+if ! grep -qF 'Tessaly=C:\Carried\Tessaly' "$carried" || ! grep -qF 'CurrentProject=' "$carried"; then
+  echo "the settings of the locked program folder were not carried over to $carried:" >&2
+  cat "$carried" >&2; exit 1
+fi
+rm "$installed_host/corvane.ini"
 
 step "installed desktop program"
 bash scripts/win64/main_window.sh "$installed_host" "$version" "$build/desktop/main-window.png"

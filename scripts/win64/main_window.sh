@@ -32,6 +32,12 @@ import -window root "$screenshot"
 # The first item, reached from the last.
 desktop_keys "$window" alt+h Up Up Up Return || fail "Help / Release Notes could not be chosen"
 desktop_until 30 test -s "$opened" || fail "Help / Release Notes opened no document"
+# The main window is used again once the program given the document has
+# ended: under Wine, the activation that its console takes back as it ends
+# may come after the window has the focus again, and keys sent meanwhile go
+# nowhere.
+opener_gone() { ! pgrep -f 'opened-document\.pdf' >/dev/null; }
+desktop_until 30 opener_gone || fail "the program given the document did not end"
 cmp -s "$opened" "$installed/Corvane_Release.pdf" || fail "Help / Release Notes opened another document"
 desktop_keys "$window" alt+f Return || fail "File / Exit could not be chosen"
 desktop_exit_status "$pid" || fail "the program ended with status $? after File / Exit"

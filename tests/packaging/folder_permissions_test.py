@@ -111,7 +111,8 @@ EXPECTED = [
     ("corvane.exe", False, READ_RUN),
     ("platforms", True, READ_RUN),
     ("platforms\\qwindows.dll", False, READ_RUN),
-    ("corvane.ini", False, MODIFY),
+    # Replaced through a new file beside it, which a user may not make here.
+    ("corvane.ini", False, READ_RUN),
     ("Project", True, MODIFY),
     ("Project\\North.prj", False, MODIFY),
     ("Project\\Lines", True, MODIFY),

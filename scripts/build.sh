@@ -88,7 +88,8 @@ case "$mode" in
     ;;
   setup)
     # The setup program for 64-bit Windows: build-win64/Corvane-<version>-setup.exe.
-    # Extra arguments go to CMake, for example -DCORVANE_UPDATE_KEYS=... for a release.
+    # Extra arguments go to CMake, for example -DCORVANE_UPDATE_KEYS=... and
+    # -DCORVANE_SIGNING_CERTIFICATE=... for a release.
     shift
     source scripts/win64/deps.sh
     source scripts/win64/setup.sh
@@ -96,7 +97,7 @@ case "$mode" in
     cmake --build build-win64 -j "$(corvane_jobs)" --target corvane corvane-desktop
     win64_stage build-win64 build-win64/stage
     setup_program=build-win64/Corvane-$(win64_version build-win64)-setup.exe
-    win64_setup_program build-win64/stage "$(win64_version build-win64)" "$setup_program"
+    win64_setup_program build-win64 build-win64/stage "$setup_program"
     echo "$setup_program"
     ;;
   package)

@@ -6,20 +6,25 @@
 ;   FILELIST  an include file with the uninstaller's Delete lines for STAGE
 ;   WIZARD_BITMAP  the picture of the welcome and finish pages (164 by 314)
 ;   WEBSITE, DOWNLOADS, SUPPORT_EMAIL  the maker's addresses, for Apps & features
+;   PRODUCT_INFO  the build folder's product.nsh: the product's name, maker and
+;             copyright notice, as every program's version record states them
 ;   COMPRESSOR (optional) "zlib" for the quicker setup programs of the tests
+;   SIGN_SCRIPT (optional) scripts/win64/sign.sh, when the build names a
+;             code-signing certificate: the setup program and its uninstaller
+;             are signed as soon as each is written
 ; Silent use: Corvane-<version>-setup.exe /S [/D=folder]; the update adds
 ; /RESTART to start the new version once it is installed.
 ; An upgrade overwrites only the program's own files and an uninstall removes
-; only those: the user's corvane.ini and Project folder stay where they are.
+; only those: the user's corvane.ini and Project folder stay where they are
+; (but for an empty Project folder, which the setup program may have made).
 
 ; A 64-bit setup program: it installs a 64-bit program, and runs where that program runs.
 Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
+!include "${PRODUCT_INFO}"
 
-!define COMPANY "Quillfen"
-!define PRODUCT "Corvane"
 !define PRODUCT_KEY "Software\${COMPANY}\${PRODUCT}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${COMPANY} ${PRODUCT}"
 
@@ -35,13 +40,20 @@ SetCompressor /SOLID lzma
 !endif
 BrandingText "${COMPANY} ${PRODUCT} ${VERSION}"
 
+!ifdef SIGN_SCRIPT
+  ; The uninstaller is signed before it is packed into the setup program,
+  ; which writes it out as it is at install time.
+  !uninstfinalize 'bash "${SIGN_SCRIPT}" "${PRODUCT} ${VERSION} Uninstall" "${WEBSITE}" "%1"' = 0
+  !finalize 'bash "${SIGN_SCRIPT}" "${PRODUCT} ${VERSION} Setup" "${WEBSITE}" "%1"' = 0
+!endif
+
 VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey "ProductName" "${PRODUCT} Setup"
+VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "${COMPANY}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}.0.0"
-VIAddVersionKey "LegalCopyright" "2020 ${COMPANY}"
+VIAddVersionKey "LegalCopyright" "${LEGAL_NOTICE}"
 
 !define MUI_ICON "corvane.ico"
 !define MUI_UNICON "corvane.ico"
@@ -58,6 +70,7 @@ VIAddVersionKey "LegalCopyright" "2020 ${COMPANY}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+!include "folder_permissions.nsh"
 
 ; The folder of an earlier installation, read back from the registry, is
 ; shown as a folder is written: without the closing backslash that the folder
@@ -158,6 +171,7 @@ Section "${PRODUCT}"
     Call AskToCloseCorvane
   ${EndIf}
   SetOutPath "$INSTDIR"
+  Call SetFolderPermissions
   File /r "${STAGE}\*.*"
   ; The command line of earlier versions, now corvane.com.
   Delete "$INSTDIR\corvane-cli.exe"
@@ -199,6 +213,8 @@ SectionEnd
 Section "Uninstall"
   !include "${FILELIST}"
   Delete "$INSTDIR\uninstall.exe"
+  ; The Project folder the setup program made goes when nothing was ever put in it.
+  RMDir "$INSTDIR\Project"
   ${If} ${FileExists} "$INSTDIR\uninstall.exe"
     ; Run in place (the quiet uninstall), the uninstaller cannot remove its
     ; own file while it runs: Windows removes it, and the folder if it is

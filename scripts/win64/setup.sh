@@ -51,12 +51,15 @@ win64_imports() { "$win64_objdump" -p "$1" | awk '/DLL Name:/ { print $3 }'; }
 # Puts the installed program and every DLL and Qt plugin it needs into STAGE.
 # The DLLs are found by following the imports of the programs and plugins;
 # the plugin kinds are those Corvane uses: the windows platform, the native
-# widget style, TLS for the update check and the icon image formats.
+# widget style, TLS for the update check and the icon image formats. Corvane's
+# own programs are signed once stripped when the build names a certificate.
 win64_stage() {
   local build=$1 stage=$2 qt
   qt=$(win64_qt)
   rm -rf "$stage"
   cmake --install "$build" --prefix "$stage" >/dev/null
+  local own=()
+  mapfile -t own < <(win64_binaries "$stage")
   local kind
   for kind in platforms styles tls imageformats; do
     mkdir -p "$stage/$kind"
@@ -64,7 +67,7 @@ win64_stage() {
   done
   local pending=() folders=() file dll folder
   mapfile -t folders < <(win64_dll_folders)
-  mapfile -t pending < <(find "$stage" -iname '*.exe' -o -iname '*.com' -o -iname '*.dll')
+  mapfile -t pending < <(win64_binaries "$stage")
   while [ ${#pending[@]} -gt 0 ]; do
     file=${pending[0]}; pending=("${pending[@]:1}")
     for dll in $(win64_imports "$file"); do
@@ -81,9 +84,14 @@ win64_stage() {
   local before
   before=$(du -sb "$stage" | cut -f1)
   win64_strip "$stage" "$stage-debug"
+  win64_sign "$build" "${own[@]}"
   echo "installed size: $(win64_megabytes "$before") MB before stripping," \
     "$(win64_megabytes "$(du -sb "$stage" | cut -f1)") MB stripped (debug information in $stage-debug)" >&2
 }
+
+# The programs and libraries in a folder and its sub-folders, one a line
+# (further arguments go to find, -print0 for example).
+win64_binaries() { find "$1" -type f \( -iname '*.exe' -o -iname '*.com' -o -iname '*.dll' \) "${@:2}"; }
 
 win64_megabytes() { awk -v bytes="$1" 'BEGIN { printf "%.1f", bytes / 1048576 }'; }
 
@@ -106,7 +114,7 @@ win64_strip() {
     else
       "$win64_objcopy" --strip-unneeded "$file"
     fi
-  done < <(find "$stage" -type f \( -iname '*.exe' -o -iname '*.com' -o -iname '*.dll' \) -print0)
+  done < <(win64_binaries "$stage" -print0)
 }
 
 # The welcome and finish pages' picture, made from the product's icon: BMP
@@ -122,13 +130,20 @@ win64_wizard_bitmap() {
 # One of the maker's addresses as the program names it (src/utils/product_links.h).
 win64_product_link() { sed -n "s/.*$1 = \"\(.*\)\";/\1/p" src/utils/product_links.h; }
 
-# Builds the setup program of the staged folder: win64_setup_program STAGE VERSION OUTFILE [zlib]
+# Builds the setup program of a build folder's staged folder, signed with its
+# uninstaller when the build names a certificate:
+#   win64_setup_program BUILD STAGE OUTFILE [zlib]
 # (zlib: a quicker, larger setup program, for tests).
 win64_setup_program() {
-  local stage version=$2 outfile=$3 compressor=()
+  local build=$1 stage version outfile=$3 compressor=() signing=()
   if [ -n "${4:-}" ]; then compressor=(-DCOMPRESSOR="$4"); fi
-  stage=$(realpath "$1")
+  stage=$(realpath "$2")
+  version=$(win64_version "$build")
   install_missing nsis librsvg2-bin imagemagick
+  if win64_signs "$build"; then
+    install_missing osslsigncode
+    signing=(-DSIGN_SCRIPT="$PWD/scripts/win64/sign.sh")
+  fi
   local list bitmap
   list=$(mktemp --suffix=.nsh)
   bitmap=$(mktemp --suffix=.bmp)
@@ -136,12 +151,41 @@ win64_setup_program() {
   # The uninstaller removes exactly what was installed, deepest first.
   (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | sort | awk '{ print "Delete \"$INSTDIR\\" $0 "\"" }'
    cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r | awk '{ print "RMDir \"$INSTDIR\\" $0 "\"" }') >"$list"
-  makensis -V2 -DVERSION="$version" -DVERSION_MAJOR="${version%%.*}" -DVERSION_MINOR="$((10#${version#*.}))" \
+  win64_with_signing "$build" makensis -V2 -DVERSION="$version" -DVERSION_MAJOR="${version%%.*}" -DVERSION_MINOR="$((10#${version#*.}))" \
     -DSTAGE="$stage" -DOUTFILE="$(realpath -m "$outfile")" -DFILELIST="$list" -DWIZARD_BITMAP="$bitmap" \
     -DWEBSITE="$(win64_product_link MakerWebAddress)" -DDOWNLOADS="$(win64_product_link ProductDownloadPage)" \
-    -DSUPPORT_EMAIL="$(win64_product_link SupportEmailAddress)" "${compressor[@]}" packaging/windows/corvane.nsi >/dev/null
+    -DSUPPORT_EMAIL="$(win64_product_link SupportEmailAddress)" -DPRODUCT_INFO="$(realpath "$build/packaging/product.nsh")" \
+    "${compressor[@]}" "${signing[@]}" packaging/windows/corvane.nsi >/dev/null
   rm -f "$list" "$bitmap"
 }
 
-# The version a build folder stamps, from its cache.
-win64_version() { sed -n 's/^CORVANE_VERSION:STRING=//p' "$1/CMakeCache.txt"; }
+# A setting of a build folder, from its cache: win64_setting BUILD NAME
+win64_setting() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
+
+# The version a build folder stamps.
+win64_version() { win64_setting "$1" CORVANE_VERSION; }
+
+# One of the product's texts that a build folder's programs state: PRODUCT, COMPANY or LEGAL_NOTICE.
+win64_product_text() { sed -n "s/^!define $2 \"\(.*\)\"\$/\1/p" "$1/packaging/product.nsh"; }
+
+# Whether a build folder names a code-signing certificate.
+win64_signs() { [ -n "$(win64_setting "$1" CORVANE_SIGNING_CERTIFICATE)" ]; }
+
+# Runs a command with the build folder's signing settings in the environment,
+# as scripts/win64/sign.sh reads them (its password is the caller's
+# CORVANE_SIGNING_PASSWORD): win64_with_signing BUILD COMMAND...
+win64_with_signing() {
+  local build=$1; shift
+  CORVANE_SIGNING_CERTIFICATE=$(win64_setting "$build" CORVANE_SIGNING_CERTIFICATE) \
+    CORVANE_TIMESTAMP_SERVER=$(win64_setting "$build" CORVANE_TIMESTAMP_SERVER) "$@"
+}
+
+# Signs the files with the certificate the build folder names; a build that
+# names none signs nothing: win64_sign BUILD FILE...
+win64_sign() {
+  local build=$1; shift
+  win64_signs "$build" || return 0
+  install_missing osslsigncode
+  win64_with_signing "$build" bash scripts/win64/sign.sh "$(win64_product_text "$build" PRODUCT)" \
+    "$(win64_product_link MakerWebAddress)" "$@"
+}

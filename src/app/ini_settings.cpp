@@ -7,6 +7,7 @@
 #include "app/ini_document.h"
 #include "app/ini_file_encoding.h"
 #include "app/ini_value_text.h"
+#include "app/settings_carry_over.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -43,10 +44,23 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+constexpr const char* SettingsFileName = "corvane.ini";
+
 // Beside the executable, named after the product: the desktop program and the
 // command line, which lie in one folder, share one file.
 std::string ApplicationSettingsPath() {
-    return Platform::ExtractFileDir(Platform::ExecutablePath()) + "\\corvane.ini";
+    return Platform::ExtractFileDir(Platform::ExecutablePath()) + "\\" + SettingsFileName;
+}
+
+// The settings of a program folder the user may no longer write start the
+// settings file that replaces it. Until they are carried over the store
+// stays shut, since a first save would hide them for good: why, or "".
+std::string CarryOverProgramFolderSettings(const std::string& settingsPath) {
+    const std::string programFolder = Platform::UnwritableProgramFolder();
+    if (programFolder.empty()) return {};
+    const std::string from = programFolder + "\\" + SettingsFileName;
+    const Platform::FileResult carried = CarryOverSettingsFile(from, settingsPath);
+    return carried ? std::string() : "The settings in " + from + " could not be carried over: " + carried.reason;
 }
 
 }  // namespace
@@ -55,6 +69,10 @@ IniSettings::IniSettings(const std::string& path, IniAccess access, int32_t list
     : access_(access), listClearMinimum_(listClearMinimum) {
     path_ = path.empty() ? ApplicationSettingsPath() : path;
     try {
+        if (path.empty() && access == IniAccess::ReadWrite) {
+            lastError_ = CarryOverProgramFolderSettings(path_);
+            if (!lastError_.empty()) return;
+        }
         Open();
     } catch (const std::exception& error) {
         open_ = false;

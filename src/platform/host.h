@@ -15,6 +15,11 @@ namespace Platform {
 // %LOCALAPPDATA%\Quillfen\Corvane.
 std::string ExecutablePath();
 
+// The program's own folder when ExecutablePath names another because the user
+// may not write it (an installed copy), as Windows path text; "" when the
+// program keeps its files in its own folder or CORVANE_HOME names the folder.
+std::string UnwritableProgramFolder();
+
 // What the user is told once about where the program keeps its files, or "":
 // on Windows, the first time a program folder the user may not write (an
 // installation under Program Files) gives way to %LOCALAPPDATA%\Quillfen\Corvane,

@@ -75,6 +75,13 @@ std::string ExecutablePath() {
     return ExcludeTrailingBackslash(FromHostPath(HostHomeFolder(home))) + "\\" + name;
 }
 
+std::string UnwritableProgramFolder() {
+    if (!EnvironmentVariable("CORVANE_HOME").empty()) return {};
+    const fs::path programFolder = Posix::RunningExecutable().parent_path();
+    if (programFolder.empty() || Posix::HomeFolderFor(programFolder) == programFolder) return {};
+    return FromHostPath(programFolder);
+}
+
 std::string HomeFolderProblem() {
     const std::string home = EnvironmentVariable("CORVANE_HOME");
     if (!IsWindowsPath(home) && HostHomeFolder(home).empty())

@@ -90,11 +90,17 @@ std::string HomeFolderProblem() {
            "\n\nSet CORVANE_HOME to a folder on one of the computer's drives.";
 }
 
-std::string HomeFolderNotice() {
+std::string UnwritableProgramFolder() {
     if (!EnvironmentVariable("CORVANE_HOME").empty()) return {};
     const std::string programFolder = ExtractFileDir(Win32::RunningExecutable());
+    return Win32::HomeFolderFor(programFolder) == programFolder ? std::string() : programFolder;
+}
+
+std::string HomeFolderNotice() {
+    const std::string programFolder = UnwritableProgramFolder();
+    if (programFolder.empty()) return {};
     const std::string home = Win32::HomeFolderFor(programFolder);
-    if (home == programFolder || FolderExists(home)) return {};
+    if (FolderExists(home)) return {};
     // Made now, so that the user is told once; a folder that cannot be made
     // is reported by the first save into it.
     static_cast<void>(CreateFolders(home));

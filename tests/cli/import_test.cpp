@@ -136,32 +136,19 @@ TEST_F(Import, ADryRunShowsTheChangesToTheProjectAndChangesNothing) {
     const std::string project = NorthProject();
     sandbox.WriteFile(WenlowFile, WenlowText);
     const std::string saved = sandbox.ReadFile(project);
-    const std::string heading = "Wenlow: import " + WenlowFile + ": 3 changes, 32 unchanged\n";
     const struct {
         std::vector<std::string> format;
-        std::string out;
+        const char* golden;  // what it prints
     } cases[] = {
-        {{},
-         heading +
-             "    [WENLOW]\n"
-             "        changed WorkFolder: D:\\North\\W -> D:\\Kept\n"
-             "        changed StationFile: D:\\North\\W\\s.stn -> D:\\Kept\\stations.stn\n"
-             "        changed CRSCode: 4326 -> 32631\n"},
-        {{"--format", "json"},
-         "{\"program\":\"Wenlow\",\"path\":\"C:\\\\Quillfen\\\\Wenlow\\\\Project\\\\North.prj\",\"unchanged\":32,"
-         "\"changes\":["
-         "{\"section\":\"WENLOW\",\"change\":\"changed\",\"key\":\"WorkFolder\",\"old\":\"D:\\\\North\\\\W\","
-         "\"new\":\"D:\\\\Kept\"},"
-         "{\"section\":\"WENLOW\",\"change\":\"changed\",\"key\":\"StationFile\","
-         "\"old\":\"D:\\\\North\\\\W\\\\s.stn\",\"new\":\"D:\\\\Kept\\\\stations.stn\"},"
-         "{\"section\":\"WENLOW\",\"change\":\"changed\",\"key\":\"CRSCode\",\"old\":\"4326\",\"new\":\"32631\"}]}\n"},
+        {{}, "cli/golden/import_dry_run.txt"},
+        {{"--format", "json"}, "cli/golden/import_dry_run.json"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments{"import", "--dry-run", "Wenlow", WenlowFile};
         arguments.insert(arguments.end(), c.format.begin(), c.format.end());
         const Outcome previewed = Run(arguments);
         EXPECT_EQ(previewed.status, Cli::exitDone) << previewed.err;
-        EXPECT_EQ(previewed.out, c.out);
+        Testing::ExpectMatchesGolden(previewed.out, c.golden);
         EXPECT_EQ(sandbox.ReadFile(project), saved);
     }
 }

@@ -77,7 +77,9 @@ TEST(DateTime, NowIsTheLocalWallClock) {
         Testing::UnsetVariable("TZ");
     tzset();
     const auto offset = local - utc;
-    EXPECT_GE(offset, hours{5} + minutes{30});
+    // std::time reads a coarse clock that may still show the second before
+    // the one system_clock has just entered.
+    EXPECT_GE(offset, hours{5} + minutes{30} - seconds{1});
     EXPECT_LE(offset, hours{5} + minutes{30} + seconds{2});
 }
 

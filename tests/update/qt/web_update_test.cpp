@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -548,12 +549,17 @@ TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
 TEST_F(WebUpdateTest, CancelStopsTheDownloadAndDeletesIt) {
     Publish("2.0");
     Server().SetRules("{\"" + Folder + PackageName + "\": {\"chunk\": 4096, \"delay\": 0.05}}");
-    CheckNowAndAnswer([](Update::TWebUpdateForm& form) {
+    CheckNowAndAnswer([this](Update::TWebUpdateForm& form) {
         RunUpdate(form, [&form] {
             ASSERT_TRUE(WaitFor([&] { return Child<QProgressBar>(form, "ProgressBar")->value() > 0; }));
             EXPECT_TRUE(Child<QPushButton>(form, "CancelButton")->isEnabled());
             Child<QPushButton>(form, "CancelButton")->click();
         });
+        EXPECT_TRUE(TempFolderIsEmpty()) << "the part downloaded is deleted at once";
+        const std::size_t requests = Server().Requests().size();
+        QTest::qWait(300);
+        EXPECT_TRUE(TempFolderIsEmpty());
+        EXPECT_EQ(Server().Requests().size(), requests) << "nothing downloaded again";
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(Child<QPushButton>(form, "CloseButton")->isEnabled());
         EXPECT_FALSE(Child<QPushButton>(form, "CancelButton")->isEnabled());
@@ -639,14 +645,14 @@ TEST_F(DesktopProgramTest, ClosingTheMainWindowDuringACheckEndsTheCheckAndThePro
     };
     for (const auto& [name, check] : checks) {
         SCOPED_TRACE(name);
-        Server().Clear();
+        const std::size_t requestsBefore = Server().Requests().size();
         const std::size_t shownBefore = messages.Messages().size();
         QElapsedTimer sinceStart;
         sinceStart.start();
         EXPECT_TRUE(RunProgram(check, [&sinceStart](Gui::TMainForm& form) {
             if (sinceStart.elapsed() > 2500) form.close();
         }));
-        EXPECT_NE(Server().Requests().find("Corvane.inf"), std::string::npos) << "no check ran";
+        EXPECT_NE(Server().Requests().find("Corvane.inf", requestsBefore), std::string::npos) << "no check ran";
         EXPECT_EQ(messages.Messages().size(), shownBefore) << messages.Messages().back().text;
     }
 }

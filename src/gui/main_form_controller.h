@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "app/project_parms.h"
 #include "gui/controller_base.h"
 #include "gui/main_form_view.h"
+#include "gui/update_checks.h"
 
 namespace App {
 class Settings;
@@ -145,7 +147,8 @@ public:
 
     // The scheduled update check, about a second after start.
     void RunScheduledUpdateCheck();
-    // Help / Check For Updates.
+    // Help / Check For Updates; while a check runs, that one reports to the
+    // user instead.
     void CheckForUpdates();
 
 private:
@@ -162,6 +165,8 @@ private:
     std::function<void()> saveListener_;
     App::ProjectManager projectManager_;
     std::string startupProblem_;
+    // The latest update check; it ends with this controller, that is with the main window.
+    std::unique_ptr<UpdateCheck> updateCheck_;
 };
 
 }  // namespace Gui

@@ -32,11 +32,13 @@ void MainFormController::ShowAbout(const std::string& caption) {
 }
 
 void MainFormController::RunScheduledUpdateCheck() {
-    if (UpdateChecks* checks = InstalledUpdateChecks()) checks->RunScheduled();
+    if (updateCheck_ && updateCheck_->Running()) return;
+    if (UpdateChecks* checks = InstalledUpdateChecks()) updateCheck_ = checks->RunScheduled();
 }
 
 void MainFormController::CheckForUpdates() {
-    if (UpdateChecks* checks = InstalledUpdateChecks()) checks->RunNow();
+    if (updateCheck_ && updateCheck_->Running()) return updateCheck_->ReportToUser();
+    if (UpdateChecks* checks = InstalledUpdateChecks()) updateCheck_ = checks->RunNow();
 }
 
 }  // namespace Gui

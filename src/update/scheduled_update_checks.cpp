@@ -1,7 +1,6 @@
-// The settings are read before the check and written after it, each time
-// through settings opened for that moment only: the check lets the event loop
-// run while it waits for the server, and a settings object held open across it
-// would overwrite what the Options dialog saved meanwhile.
+// The settings are open only for the moment they are read or written: a
+// settings object held open while the check runs would overwrite what the
+// Options dialog saves meanwhile.
 
 #include "update/scheduled_update_checks.h"
 
@@ -10,8 +9,16 @@
 #include "utils/version.h"
 
 namespace Update {
+namespace {
 
-void ScheduledUpdateChecks::RunScheduled() {
+std::unique_ptr<Gui::UpdateCheck> Started(std::unique_ptr<WebUpdateManager> manager) {
+    if (!manager->Running()) return nullptr;
+    return manager;
+}
+
+}  // namespace
+
+std::unique_ptr<Gui::UpdateCheck> ScheduledUpdateChecks::RunScheduled() {
     int32_t frequency = App::DefaultUpdateCheckFrequency;
     Utils::DateTime lastCheck{};
     {
@@ -19,15 +26,18 @@ void ScheduledUpdateChecks::RunScheduled() {
         frequency = settings.UpdateCheckFrequency();
         lastCheck = settings.LastUpdateCheck();
     }
-    WebUpdateManager(Utils::ProductName()).CheckScheduled(frequency, lastCheck);
-    // Only the time is the check's own: the frequency may have been changed
-    // in the Options dialog while the check waited for the server.
+    auto manager = std::make_unique<WebUpdateManager>(Utils::ProductName());
+    manager->CheckScheduled(frequency, lastCheck);
+    // Only the time is the check's own.
     App::Settings().SetLastUpdateCheck(lastCheck);
+    return Started(std::move(manager));
 }
 
-void ScheduledUpdateChecks::RunNow() {
-    WebUpdateManager(Utils::ProductName()).CheckNow();
+std::unique_ptr<Gui::UpdateCheck> ScheduledUpdateChecks::RunNow() {
+    auto manager = std::make_unique<WebUpdateManager>(Utils::ProductName());
+    manager->CheckNow();
     App::Settings().SetLastUpdateCheck(Utils::Now());
+    return Started(std::move(manager));
 }
 
 }  // namespace Update

@@ -1,6 +1,7 @@
 #pragma once
 // The update checks of the desktop program's main window, on the schedule
-// kept in the application settings.
+// kept in the application settings; each records the time of its evaluation
+// as it starts.
 
 #include "gui/update_checks.h"
 
@@ -8,8 +9,8 @@ namespace Update {
 
 class ScheduledUpdateChecks : public Gui::UpdateChecks {
 public:
-    void RunScheduled() override;
-    void RunNow() override;
+    std::unique_ptr<Gui::UpdateCheck> RunScheduled() override;
+    std::unique_ptr<Gui::UpdateCheck> RunNow() override;
 };
 
 }  // namespace Update

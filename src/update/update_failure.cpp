@@ -38,4 +38,8 @@ UpdateFailure InstallFailure(std::string_view fileName, std::string_view reason)
     return {"Unable to install " + Quoted(fileName) + ": " + std::string(reason), ecCannotInstall, scSetupNotStarted};
 }
 
+UpdateFailure NothingToDownloadFailure() {
+    return {"No newer version for this system has been found to download", ecNothingToDownload, scDownloadFailed};
+}
+
 }  // namespace Update

@@ -15,13 +15,14 @@ enum UpdateStatusCode : int {
 };
 
 enum UpdateErrorCode : int {
-    ecConnection = 1,        // network, TLS or server failure, transfer cut short
-    ecInsecureAddress = 2,   // not HTTPS, or redirected away from HTTPS
-    ecCannotSave = 3,        // the temporary folder or file could not be written
+    ecConnection = 1,         // network, TLS or server failure, transfer cut short
+    ecInsecureAddress = 2,    // not HTTPS, or redirected away from HTTPS
+    ecCannotSave = 3,         // the temporary folder or file could not be written
     ecSizeMismatch = 4,
     ecChecksumMismatch = 5,
     ecCannotStart = 6,
-    ecCannotInstall = 7,     // the package installer failed or was refused
+    ecCannotInstall = 7,      // the package installer failed or was refused
+    ecNothingToDownload = 8,  // no newer version for this system was found
 };
 
 struct UpdateFailure {
@@ -38,5 +39,6 @@ UpdateFailure SizeMismatchFailure(std::string_view fileName);
 UpdateFailure ChecksumMismatchFailure(std::string_view fileName);
 UpdateFailure StartFailure(std::string_view fileName, std::string_view reason);
 UpdateFailure InstallFailure(std::string_view fileName, std::string_view reason);
+UpdateFailure NothingToDownloadFailure();
 
 }  // namespace Update

@@ -46,8 +46,6 @@ void WebUpdateFormController::PerformUpdateButtonClick() {
     if (!UpdateShown()) return;
     EnableButtonsFor(RunPhase::Running);
     updateRunning_ = true;
-    // A run cancelled earlier in this window must not stop this one at its first query.
-    cancelRequested_ = false;
     Redraw();
     if (!View()) return;
     View()->ResetProgress();
@@ -56,8 +54,8 @@ void WebUpdateFormController::PerformUpdateButtonClick() {
 
 void WebUpdateFormController::CancelButtonClick() {
     if (!updateRunning_) return;
-    cancelRequested_ = true;
-    updateRunning_ = false;
+    if (View()) View()->CancelUpdateRun();
+    EndRun();
 }
 
 void WebUpdateFormController::WebUpdateFileProgress(const std::string& fileName, int64_t size, int64_t position) {
@@ -68,49 +66,43 @@ void WebUpdateFormController::WebUpdateFileProgress(const std::string& fileName,
     Redraw();
 }
 
-bool WebUpdateFormController::WebUpdateProgressCancel() {
-    if (!cancelRequested_) return false;
-    if (View()) View()->FinishProgress();
-    return true;
-}
-
-void WebUpdateFormController::WebUpdateStatus(const std::string& statusText, int errorCode, int statusCode) {
+void WebUpdateFormController::WebUpdateFailed(const std::string& statusText, int errorCode, int statusCode) {
     if (statusCode == 1 || statusCode == 2 || statusCode == 255)
         App::ShowError(statusText + ", error code " + std::to_string(errorCode), App::mbOK);
+    EndRun();
 }
 
-void WebUpdateFormController::WebUpdateThreadUpdateDone() {
-    EnableButtonsFor(RunPhase::Ended);
-    statusText_.clear();
+void WebUpdateFormController::WebUpdateDownloaded() {
+    EnableButtonsFor(RunPhase::Installing);
     updateRunning_ = false;
+    installing_ = true;
+    statusText_.clear();
     Redraw();
-    if (View()) View()->FinishProgress();
+    if (!View()) return;
+    View()->FinishProgress();
+    View()->InstallUpdate();
 }
 
-int WebUpdateFormController::WebUpdateDownloadedWhatsNew(const std::vector<std::string>& lines) {
+void WebUpdateFormController::WebUpdateDownloadedWhatsNew(const std::vector<std::string>& lines) {
     if (!updateRunning_ && View()) View()->ShowWhatsNew(Update::FilterWhatsNew(lines, Utils::RunningVersion()));
-    return 1;
 }
 
 void WebUpdateFormController::WebUpdateInstallStarted(const std::string& fileName) {
-    EnableButtonsFor(RunPhase::Installing);
-    installing_ = true;
     statusText_ = "Installing " + fileName + "...";
     Redraw();
 }
 
-void WebUpdateFormController::WebUpdateInstallDone(bool installed) {
-    EnableButtonsFor(RunPhase::Ended);
-    installing_ = false;
-    statusText_.clear();
-    Redraw();
-    if (installed)
-        App::ShowInformation(productName_ + " " + NewVersion() + " is installed. It starts the next time you start " +
-                                 productName_ + ".",
-                             App::mbOK);
+void WebUpdateFormController::WebUpdateSetupStarted() { EndRun(); }
+
+void WebUpdateFormController::WebUpdateInstalled() {
+    EndRun();
+    App::ShowInformation(productName_ + " " + NewVersion() + " is installed. It starts the next time you start " +
+                             productName_ + ".",
+                         App::mbOK);
 }
 
 void WebUpdateFormController::WebUpdatePackageReady(const std::string& packagePath, const std::string& openProblem) {
+    EndRun();
     const std::string folder = packagePath.substr(0, packagePath.find_last_of('/'));
     const std::string where = openProblem.empty()
                                   ? "The verified package is in the folder that has been opened, " + folder + "."
@@ -126,6 +118,16 @@ void WebUpdateFormController::EnableButtonsFor(RunPhase phase) {
     updateEnabled_ = ended;
     cancelEnabled_ = running;
     closeEnabled_ = ended;
+}
+
+// Whether it was downloading or installing.
+void WebUpdateFormController::EndRun() {
+    EnableButtonsFor(RunPhase::Ended);
+    statusText_.clear();
+    updateRunning_ = false;
+    installing_ = false;
+    Redraw();
+    if (View()) View()->FinishProgress();
 }
 
 void WebUpdateFormController::Redraw() const {

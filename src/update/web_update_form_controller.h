@@ -7,9 +7,10 @@
 //
 // States: idle (Update enabled only after a newer version was found, Cancel
 // disabled, Close enabled) -> running after Update (Update and Close disabled,
-// Cancel enabled) -> idle when the component reports the end of the run. On
-// Linux the run goes on into installing the package (every button disabled:
-// the system's package installer cannot be stopped halfway) -> idle again.
+// Cancel enabled) -> idle when the download has failed or been cancelled, or
+// installing once it is complete (every button disabled: the download is
+// verified and then started or, on Linux, given to the system's package
+// installer, which cannot be stopped halfway) -> idle again.
 // A newer version that publishes nothing for this system offers no Update at
 // all, and says where to read about it instead.
 
@@ -30,8 +31,11 @@ public:
     virtual void SetProgress(int percent) = 0;
     // 100 %, then back to 0 a little later.
     virtual void FinishProgress() = 0;
-    // Starts the component's update run.
+    // The component's steps: start downloading the newer version, stop the
+    // download (deleting what came), install what was downloaded.
     virtual void StartUpdateRun() = 0;
+    virtual void CancelUpdateRun() = 0;
+    virtual void InstallUpdate() = 0;
     // Replaces the What's New text with lines, caret at the start.
     virtual void ShowWhatsNew(const std::vector<std::string>& lines) = 0;
 };
@@ -49,26 +53,26 @@ public:
 
     // The window's buttons.
     void PerformUpdateButtonClick();
-    // Only while a run is in progress; the run stops at its next cancel query.
+    // Only while a download runs: stops it at once.
     void CancelButtonClick();
 
-    // The component's events during a run.
+    // The component's events.
     // Only files whose name contains "setup", or a Debian package (".deb",
     // Linux's setup program), move the bar; size 0 shows 0 %.
     void WebUpdateFileProgress(const std::string& fileName, int64_t size, int64_t position);
-    // True when the run is to stop.
-    bool WebUpdateProgressCancel();
-    // Status codes 1, 2 and 255 are errors and are shown; others are not.
-    void WebUpdateStatus(const std::string& statusText, int errorCode, int statusCode);
-    void WebUpdateThreadUpdateDone();
-    // Fills the What's New view unless a run is in progress; the result is always 1.
-    int WebUpdateDownloadedWhatsNew(const std::vector<std::string>& lines);
+    // The download or the installation failed: status codes 1, 2 and 255 are
+    // errors and are shown; the run has ended.
+    void WebUpdateFailed(const std::string& statusText, int errorCode, int statusCode);
+    // The download is complete; its installation follows.
+    void WebUpdateDownloaded();
+    // The verified setup program has started (the window then closes).
+    void WebUpdateSetupStarted();
+    // Fills the What's New view unless a run is in progress.
+    void WebUpdateDownloadedWhatsNew(const std::vector<std::string>& lines);
     // The verified package went to the system's package installer.
     void WebUpdateInstallStarted(const std::string& fileName);
-    // The installer has ended; installed is false when it failed (the failure
-    // has been reported through WebUpdateStatus) and true when the new
-    // version is in place, which the user is told.
-    void WebUpdateInstallDone(bool installed);
+    // The installer has put the new version in place, which the user is told.
+    void WebUpdateInstalled();
     // Without a package installer: the verified package at packagePath waits
     // for the user, in a folder that was opened for them unless openProblem
     // says why it could not be; the user is told how to install it.
@@ -89,19 +93,20 @@ public:
     bool CloseEnabled() const { return closeEnabled_; }
 
     bool NewVersionAvailable() const { return newVersionAvailable_; }
-    bool CancelRequested() const { return cancelRequested_; }
+    // A download runs.
     bool UpdateRunning() const { return updateRunning_; }
-    // The window stays open while the package installer runs.
+    // The window stays open while the download is verified and installed.
     bool Installing() const { return installing_; }
 
 protected:
     void OnViewAttached() override;
 
 private:
-    // An update run leaves only Cancel usable while it runs, nothing while
-    // its package is installed, and Update and Close once it has ended.
+    // An update run leaves only Cancel usable while it downloads, nothing
+    // while its download is installed, and Update and Close once it has ended.
     enum class RunPhase { Running, Installing, Ended };
     void EnableButtonsFor(RunPhase phase);
+    void EndRun();
     void Redraw() const;
 
     std::string productName_;
@@ -110,7 +115,6 @@ private:
     std::string statusText_;
     std::string readMoreAddress_;  // set when the newer version has no download here
     bool newVersionAvailable_ = false;
-    bool cancelRequested_ = false;
     bool updateRunning_ = false;
     bool installing_ = false;
     bool updateEnabled_ = false;

@@ -4,13 +4,6 @@
 #include "update/update_schedule.h"
 
 namespace Update {
-namespace {
-
-// The check waits for the server with the event loop running, so the user can
-// ask for another check meanwhile.
-WebUpdateManager* checkInProgress = nullptr;
-
-}  // namespace
 
 WebUpdateManager::WebUpdateManager(std::string productName, Clock clock)
     : productName_(std::move(productName)), clock_(std::move(clock)) {}
@@ -24,35 +17,38 @@ void WebUpdateManager::CheckScheduled(int32_t frequency, Utils::DateTime& lastCh
 }
 
 void WebUpdateManager::CheckNow() {
-    if (checkInProgress) {
-        checkInProgress->runningKind_ = CheckKind::Manual;
-        return;
-    }
+    if (Running()) return ReportToUser();
     Check(CheckKind::Manual);
 }
+
+void WebUpdateManager::ReportToUser() { runningKind_ = CheckKind::Manual; }
 
 // The window is made only for a check that runs: the scheduled check comes
 // soon after every start and is seldom due.
 void WebUpdateManager::Check(CheckKind kind) {
-    if (checkInProgress) return;
-    if (UpdateWindowFactory* factory = InstalledUpdateWindowFactory(); factory && !window_)
-        window_ = factory->CreateUpdateWindow(productName_);
-    if (!window_) return;
+    if (Running()) return;
+    UpdateWindowFactory* factory = InstalledUpdateWindowFactory();
+    if (!factory) return;
     runningKind_ = kind;
-    checkInProgress = this;
-    const UpdateCheckResult result = window_->CheckForNewVersion();
-    checkInProgress = nullptr;
-    Report(result);
+    window_ = factory->CreateUpdateWindow(productName_, *this);
+    window_->CheckForNewVersion();
 }
 
-void WebUpdateManager::Report(const UpdateCheckResult& result) const {
+void WebUpdateManager::CheckFinished(const UpdateCheckResult& result) {
+    if (Report(result))
+        window_->ShowModal();
+    else
+        window_.reset();
+}
+
+void WebUpdateManager::WindowClosed() { window_.reset(); }
+
+bool WebUpdateManager::Report(const UpdateCheckResult& result) const {
     const bool manual = runningKind_ == CheckKind::Manual;
     switch (result.Outcome) {
         case UpdateCheckOutcome::NewVersion:
-            if (App::ShowInformation("There is a new version available, would you like to see what's new?",
-                                     App::mbYesNo) == App::idYes)
-                window_->ShowModal();
-            break;
+            return App::ShowInformation("There is a new version available, would you like to see what's new?",
+                                        App::mbYesNo) == App::idYes;
         case UpdateCheckOutcome::NoNewVersion:
             if (manual) App::ShowInformation("There are no updates available at the moment.", App::mbOK);
             break;
@@ -63,11 +59,8 @@ void WebUpdateManager::Report(const UpdateCheckResult& result) const {
         case UpdateCheckOutcome::NotConfigured:
             if (manual) App::ShowInformation("Updates are not configured for this build.", App::mbOK);
             break;
-        case UpdateCheckOutcome::Stopped:
-            // A message now would stand alone on the screen and hold the
-            // closing program open until answered.
-            break;
     }
+    return false;
 }
 
 }  // namespace Update

@@ -41,6 +41,7 @@ TEST_F(MainFormUpdatesTest, AFirstStartChecksOnlyWithAlwaysAndRecordsTheEvaluati
     StoreSchedule(0, std::nullopt);
     controller.RunScheduledUpdateCheck();
     EXPECT_EQ(windows.Checks(), 1);
+    EXPECT_TRUE(windows.FinishCheck());
     EXPECT_TRUE(messages.Messages().empty()) << "a scheduled check that finds nothing stays silent";
 }
 
@@ -63,19 +64,47 @@ TEST_F(MainFormUpdatesTest, TheUsersCheckRunsWhateverTheScheduleAndRecordsTheTim
     StoreSchedule(4, 1h);
     controller.CheckForUpdates();
     EXPECT_EQ(windows.Checks(), 1);
+    EXPECT_LT(SinceLastUpdateCheck(), 1min);
+    EXPECT_TRUE(windows.FinishCheck());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "There are no updates available at the moment.");
-    EXPECT_LT(SinceLastUpdateCheck(), 1min);
+
+    controller.CheckForUpdates();
+    EXPECT_EQ(windows.Checks(), 2) << "a check that has ended is followed by a new one";
 }
 
-TEST_F(MainFormUpdatesTest, SettingsSavedWhileTheCheckWaitsAreKept) {
+TEST_F(MainFormUpdatesTest, TheUsersCheckWhileTheScheduledOneRunsMakesThatOneReportToTheUser) {
     Gui::MainFormController controller;
     StoreSchedule(0, 1h);
-    // The user accepts the Options dialog while the check waits for the server.
-    windows.DuringCheck([] { App::Settings().SetDefaultProjectPath("D:\\Surveys"); });
+    controller.RunScheduledUpdateCheck();
+    controller.CheckForUpdates();
     controller.RunScheduledUpdateCheck();
     EXPECT_EQ(windows.Checks(), 1);
+    EXPECT_TRUE(windows.FinishCheck());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "There are no updates available at the moment.");
+}
+
+TEST_F(MainFormUpdatesTest, SettingsSavedWhileTheCheckRunsAreKept) {
+    Gui::MainFormController controller;
+    StoreSchedule(0, 1h);
+    controller.RunScheduledUpdateCheck();
+    // The user accepts the Options dialog while the check waits for the server.
+    App::Settings().SetDefaultProjectPath("D:\\Surveys");
+    EXPECT_TRUE(windows.FinishCheck());
     EXPECT_EQ(App::Settings().DefaultProjectPath(), "D:\\Surveys");
+}
+
+// As when the main window closes during the check: its controller goes.
+TEST_F(MainFormUpdatesTest, TheCheckEndsWithTheController) {
+    {
+        Gui::MainFormController controller;
+        controller.CheckForUpdates();
+        EXPECT_TRUE(windows.WindowExists());
+    }
+    EXPECT_FALSE(windows.WindowExists());
+    EXPECT_FALSE(windows.FinishCheck());
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
-// An update window factory for tests of the update manager: each window
-// answers its check with the next scripted result (no newer version when the
-// script is empty) and records what the manager did with it. Installed for
-// its lifetime.
+// An update window factory for tests of the update manager, installed for its
+// lifetime. The test plays the event loop: FinishCheck answers the open
+// window's check with the next scripted result (no newer version when the
+// script is empty), CloseWindow closes the shown window. Each window records
+// what the manager did with it.
+
+#include <gtest/gtest.h>
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,33 +21,62 @@ public:
     ~ScriptedUpdateWindows() override { Update::SetUpdateWindowFactory(nullptr); }
 
     void AnswerCheck(Update::UpdateCheckResult result) { results_.push_back(std::move(result)); }
-    // Runs inside the next check, while it waits for the server.
-    void DuringCheck(std::function<void()> action) { duringCheck_ = std::move(action); }
+
+    // The window's check ends. False when no window is checking.
+    bool FinishCheck() {
+        if (!open_ || !open_->checking) return false;
+        open_->checking = false;
+        Update::UpdateCheckResult result;
+        if (!results_.empty()) {
+            result = results_.front();
+            results_.pop_front();
+        }
+        open_->observer.CheckFinished(result);
+        return true;
+    }
+    // The user closes the shown window. False when none is shown.
+    bool CloseWindow() {
+        if (!open_ || !open_->shown) return false;
+        open_->shown = false;
+        open_->observer.WindowClosed();
+        return true;
+    }
 
     // "created Corvane", "checked", "shown", "destroyed", in order.
     const std::vector<std::string>& Log() const { return log_; }
     int Checks() const { return Count("checked"); }
     int Showings() const { return Count("shown"); }
+    bool WindowExists() const { return open_ != nullptr; }
 
-    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName) override {
+    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName,
+                                                             Update::UpdateWindow::Observer& observer) override {
+        EXPECT_EQ(open_, nullptr) << "one window at a time";
         log_.push_back("created " + productName);
-        return std::make_unique<Window>(*this);
+        return std::make_unique<Window>(*this, observer);
     }
 
 private:
     class Window : public Update::UpdateWindow {
     public:
-        explicit Window(ScriptedUpdateWindows& owner) : owner_(owner) {}
-        ~Window() override { owner_.log_.push_back("destroyed"); }
-        Update::UpdateCheckResult CheckForNewVersion() override {
-            owner_.log_.push_back("checked");
-            if (auto action = std::exchange(owner_.duringCheck_, nullptr)) action();
-            if (owner_.results_.empty()) return {};
-            Update::UpdateCheckResult result = owner_.results_.front();
-            owner_.results_.pop_front();
-            return result;
+        Window(ScriptedUpdateWindows& owner, Observer& observer) : observer(observer), owner_(owner) {
+            owner_.open_ = this;
         }
-        void ShowModal() override { owner_.log_.push_back("shown"); }
+        ~Window() override {
+            owner_.log_.push_back("destroyed");
+            owner_.open_ = nullptr;
+        }
+        void CheckForNewVersion() override {
+            owner_.log_.push_back("checked");
+            checking = true;
+        }
+        void ShowModal() override {
+            owner_.log_.push_back("shown");
+            shown = true;
+        }
+
+        Observer& observer;
+        bool checking = false;
+        bool shown = false;
 
     private:
         ScriptedUpdateWindows& owner_;
@@ -58,7 +89,7 @@ private:
     }
 
     std::deque<Update::UpdateCheckResult> results_;
-    std::function<void()> duringCheck_;
+    Window* open_ = nullptr;
     std::vector<std::string> log_;
 };
 

@@ -21,6 +21,8 @@ public:
     void SetProgress(int percent) override { calls.push_back("position " + std::to_string(percent)); }
     void FinishProgress() override { calls.push_back("finish"); }
     void StartUpdateRun() override { calls.push_back("run"); }
+    void CancelUpdateRun() override { calls.push_back("cancel"); }
+    void InstallUpdate() override { calls.push_back("install"); }
     void ShowWhatsNew(const std::vector<std::string>& lines) override { whatsNew = lines; }
 
     std::string buttons;
@@ -53,7 +55,7 @@ TEST_F(WebUpdateFormControllerTest, ANewWindowShowsTheRunningVersionAndNoNewerOn
     EXPECT_EQ(controller.NewVersionStatus(), "No new version is available");
     EXPECT_EQ(controller.NewVersion(), "");
     EXPECT_EQ(view.buttons, "--X");
-    EXPECT_FALSE(controller.NewVersionAvailable() || controller.CancelRequested() || controller.UpdateRunning());
+    EXPECT_FALSE(controller.NewVersionAvailable() || controller.UpdateRunning() || controller.Installing());
 }
 
 TEST_F(WebUpdateFormControllerTest, AFoundVersionShowsAsMajorDotTwoDigitMinor) {
@@ -70,7 +72,7 @@ TEST_F(WebUpdateFormControllerTest, AFoundVersionShowsAsMajorDotTwoDigitMinor) {
     EXPECT_EQ(view.buttons, "--X");
 }
 
-TEST_F(WebUpdateFormControllerTest, UpdateRunsWithOnlyCancelEnabledUntilTheRunEnds) {
+TEST_F(WebUpdateFormControllerTest, UpdateRunsWithOnlyCancelEnabledUntilTheDownloadIsCompleteAndThenInstallsIt) {
     controller.ShowCheckResult(true, "1.26");
     controller.PerformUpdateButtonClick();
     EXPECT_EQ(view.buttons, "-C-");
@@ -78,34 +80,42 @@ TEST_F(WebUpdateFormControllerTest, UpdateRunsWithOnlyCancelEnabledUntilTheRunEn
     EXPECT_EQ(view.calls, (std::vector<std::string>{"reset", "run"}));
 
     controller.WebUpdateFileProgress("C:\\Temp\\corvane_setup.exe", 200, 50);
-    controller.WebUpdateThreadUpdateDone();
-    EXPECT_EQ(view.buttons, "U-X");
+    controller.WebUpdateDownloaded();
+    EXPECT_EQ(view.buttons, "---") << "nothing to press while the download is verified and started";
     EXPECT_EQ(view.statusText, "");
     EXPECT_FALSE(controller.UpdateRunning());
-    EXPECT_EQ(view.calls.back(), "finish");
+    EXPECT_TRUE(controller.Installing());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"reset", "run", "position 25", "finish", "install"}));
+
+    controller.WebUpdateSetupStarted();
+    EXPECT_FALSE(controller.Installing()) << "the window may close";
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
-TEST_F(WebUpdateFormControllerTest, CancelStopsTheRunAtTheNextCancelQuery) {
-    EXPECT_FALSE(controller.WebUpdateProgressCancel());
+TEST_F(WebUpdateFormControllerTest, CancelStopsTheDownloadAtOnceAndOnlyDuringIt) {
     controller.CancelButtonClick();
-    EXPECT_FALSE(controller.CancelRequested()) << "Cancel outside a run does nothing";
+    EXPECT_TRUE(view.calls.empty()) << "Cancel outside a run does nothing";
 
     StartRun();
-    EXPECT_FALSE(controller.WebUpdateProgressCancel());
     controller.CancelButtonClick();
-    EXPECT_TRUE(controller.CancelRequested());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"cancel", "finish"}));
     EXPECT_FALSE(controller.UpdateRunning());
-    EXPECT_EQ(view.buttons, "-C-") << "the buttons change when the run has ended";
-    EXPECT_TRUE(controller.WebUpdateProgressCancel());
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"finish"}));
+    EXPECT_EQ(view.buttons, "U-X");
+    EXPECT_EQ(view.statusText, "");
+    EXPECT_TRUE(messages.Messages().empty()) << "a cancelled download is no failure";
+
+    controller.PerformUpdateButtonClick();
+    EXPECT_EQ(view.calls.back(), "run") << "a cancelled update can be started again";
 }
 
-TEST_F(WebUpdateFormControllerTest, ASecondRunIsNotCancelledByTheFirstOnesCancel) {
+TEST_F(WebUpdateFormControllerTest, AFailedDownloadIsShownAndEndsTheRun) {
     StartRun();
-    controller.CancelButtonClick();
-    controller.WebUpdateThreadUpdateDone();
-    controller.PerformUpdateButtonClick();
-    EXPECT_FALSE(controller.WebUpdateProgressCancel());
+    controller.WebUpdateFailed("Unable to download \"corvane_setup.exe\": Connection refused", 1, 1);
+    EXPECT_EQ(view.buttons, "U-X");
+    EXPECT_FALSE(controller.UpdateRunning());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"finish"})) << "nothing installed";
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Unable to download \"corvane_setup.exe\": Connection refused, error code 1");
 }
 
 TEST_F(WebUpdateFormControllerTest, OnlySetupFilesMoveTheBarAndTheStatusBar) {
@@ -151,29 +161,38 @@ TEST_F(WebUpdateFormControllerTest, ANewerVersionWithoutADownloadHereOffersNoUpd
 
 TEST_F(WebUpdateFormControllerTest, InstallingThePackageLeavesNoButtonUntilTheInstallerEnds) {
     StartRun();
-    controller.WebUpdateThreadUpdateDone();
+    controller.WebUpdateDownloaded();
     controller.WebUpdateInstallStarted("corvane_1.26_amd64.deb");
     EXPECT_EQ(view.buttons, "---");
     EXPECT_EQ(view.statusText, "Installing corvane_1.26_amd64.deb...");
     EXPECT_TRUE(controller.Installing());
+    view.calls.clear();
     controller.CancelButtonClick();
-    EXPECT_FALSE(controller.CancelRequested()) << "the installer is not stopped halfway";
+    EXPECT_TRUE(view.calls.empty()) << "the installer is not stopped halfway";
 
-    controller.WebUpdateInstallDone(false);
+    controller.WebUpdateFailed("Unable to install \"corvane_1.26_amd64.deb\": refused", 7, 255);
     EXPECT_EQ(view.buttons, "U-X");
     EXPECT_EQ(view.statusText, "");
     EXPECT_FALSE(controller.Installing());
-    EXPECT_TRUE(messages.Messages().empty()) << "the failure itself came as a status";
-
-    controller.WebUpdateInstallStarted("corvane_1.26_amd64.deb");
-    controller.WebUpdateInstallDone(true);
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
-    EXPECT_EQ(messages.Messages()[0].text, "Corvane 1.26 is installed. It starts the next time you start Corvane.");
+    EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
+
+    controller.WebUpdateDownloaded();
+    controller.WebUpdateInstallStarted("corvane_1.26_amd64.deb");
+    controller.WebUpdateInstalled();
+    EXPECT_FALSE(controller.Installing());
+    EXPECT_EQ(view.buttons, "U-X");
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[1].kind, App::MessageKind::Information);
+    EXPECT_EQ(messages.Messages()[1].text, "Corvane 1.26 is installed. It starts the next time you start Corvane.");
 }
 
 TEST_F(WebUpdateFormControllerTest, APackageLeftForTheUserComesWithTheCommandThatInstallsIt) {
+    StartRun();
+    controller.WebUpdateDownloaded();
     controller.WebUpdatePackageReady("/tmp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb", "");
+    EXPECT_FALSE(controller.Installing());
+    EXPECT_EQ(view.buttons, "U-X");
     controller.WebUpdatePackageReady("/home/ann/my temp/corvane-update-Ab12Cd/corvane_1.26_amd64.deb",
                                      "xdg-open was not found on the PATH.");
     ASSERT_EQ(messages.Messages().size(), 2u);
@@ -204,7 +223,11 @@ TEST_F(WebUpdateFormControllerTest, AProgressReportWithSizeZeroShowsNoProgress) 
 }
 
 TEST_F(WebUpdateFormControllerTest, ErrorStatusesAreShownWithTheirCode) {
-    for (int status : {0, 3, 254, 1, 2, 255}) controller.WebUpdateStatus("Unable to download", 4, status);
+    for (int status : {0, 3, 254, 1, 2, 255}) {
+        StartRun();
+        controller.WebUpdateFailed("Unable to download", 4, status);
+        EXPECT_FALSE(controller.UpdateRunning()) << "status " << status << " ends the run all the same";
+    }
     ASSERT_EQ(messages.Messages().size(), 3u);
     for (const auto& message : messages.Messages()) {
         EXPECT_EQ(message.kind, App::MessageKind::Error);
@@ -215,11 +238,11 @@ TEST_F(WebUpdateFormControllerTest, ErrorStatusesAreShownWithTheirCode) {
 
 TEST_F(WebUpdateFormControllerTest, WhatsNewIsFilteredAndLeftAloneDuringARun) {
     const std::vector<std::string> text{"Version: 98.0", "New.", "Version: " CORVANE_TEST_VERSION, "Old."};
-    EXPECT_EQ(controller.WebUpdateDownloadedWhatsNew(text), 1);
+    controller.WebUpdateDownloadedWhatsNew(text);
     EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 98.0", "New."}));
 
     StartRun();
-    EXPECT_EQ(controller.WebUpdateDownloadedWhatsNew({"Version: 99.0", "x", "Version: " CORVANE_TEST_VERSION, "y"}), 1);
+    controller.WebUpdateDownloadedWhatsNew({"Version: 99.0", "x", "Version: " CORVANE_TEST_VERSION, "y"});
     EXPECT_EQ(view.whatsNew, (std::vector<std::string>{"Version: 98.0", "New."}));
 }
 

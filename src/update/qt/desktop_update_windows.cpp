@@ -16,8 +16,9 @@ QWidget* MainWindow() {
 
 }  // namespace
 
-std::unique_ptr<Update::UpdateWindow> DesktopUpdateWindowFactory::CreateUpdateWindow(const std::string& productName) {
-    return std::make_unique<TWebUpdateForm>(MainWindow(), productName);
+std::unique_ptr<Update::UpdateWindow> DesktopUpdateWindowFactory::CreateUpdateWindow(
+    const std::string& productName, Update::UpdateWindow::Observer& observer) {
+    return std::make_unique<TWebUpdateForm>(MainWindow(), productName, observer);
 }
 
 }  // namespace Update

@@ -11,7 +11,8 @@ namespace Update {
 
 class DesktopUpdateWindowFactory : public Update::UpdateWindowFactory {
 public:
-    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName) override;
+    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName,
+                                                             Update::UpdateWindow::Observer& observer) override;
 };
 
 }  // namespace Update

@@ -6,8 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/ini_settings.h"
 #include "gui/qt/log_view_frame.h"
@@ -74,8 +75,10 @@ void ShowText(QLabel* label, const std::string& text) {
 
 }  // namespace
 
-TWebUpdateForm::TWebUpdateForm(QWidget* owner, const std::string& productName)
+TWebUpdateForm::TWebUpdateForm(QWidget* owner, const std::string& productName,
+                               Update::UpdateWindow::Observer& observer)
     : QDialog(owner),
+      observer_(observer),
       controller_(productName),
       webUpdate_(new TWebUpdate(this)),
       closeApplication_([] { QApplication::closeAllWindows(); }) {
@@ -169,17 +172,17 @@ void TWebUpdateForm::ConfigureWebUpdate(const std::string& productName) {
 }
 
 void TWebUpdateForm::ConnectWebUpdate() {
-    connect(webUpdate_, &TWebUpdate::FileProgress, this, &TWebUpdateForm::WebUpdateFileProgress);
-    connect(webUpdate_, &TWebUpdate::ProgressCancel, this, &TWebUpdateForm::WebUpdateProgressCancel);
-    connect(webUpdate_, &TWebUpdate::Status, this, &TWebUpdateForm::WebUpdateStatus);
-    connect(webUpdate_, &TWebUpdate::ThreadUpdateDone, this, &TWebUpdateForm::WebUpdateThreadUpdateDone);
-    connect(webUpdate_, &TWebUpdate::AppRestart, this, &TWebUpdateForm::WebUpdateAppRestart);
-    connect(webUpdate_, &TWebUpdate::SetupStarted, this, &TWebUpdateForm::WebUpdateSetupStarted);
-    connect(webUpdate_, &TWebUpdate::DownloadedWhatsNew, this, &TWebUpdateForm::WebUpdateDownloadedWhatsNew);
-    connect(webUpdate_, &TWebUpdate::InstallStarted, this,
+    connect(webUpdate_, &TWebUpdate::checked, this, &TWebUpdateForm::WebUpdateChecked);
+    connect(webUpdate_, &TWebUpdate::progress, this, [this](const QString& fileName, qint64 size, qint64 position) {
+        controller_.WebUpdateFileProgress(fileName.toStdString(), size, position);
+    });
+    connect(webUpdate_, &TWebUpdate::failed, this, &TWebUpdateForm::WebUpdateFailed);
+    connect(webUpdate_, &TWebUpdate::downloaded, this, [this] { controller_.WebUpdateDownloaded(); });
+    connect(webUpdate_, &TWebUpdate::setupStarted, this, &TWebUpdateForm::WebUpdateSetupStarted);
+    connect(webUpdate_, &TWebUpdate::installStarted, this,
             [this](const QString& fileName) { controller_.WebUpdateInstallStarted(fileName.toStdString()); });
-    connect(webUpdate_, &TWebUpdate::InstallDone, this, &TWebUpdateForm::WebUpdateInstallDone);
-    connect(webUpdate_, &TWebUpdate::PackageReady, this, [this](const QString& packagePath, const QString& openProblem) {
+    connect(webUpdate_, &TWebUpdate::installed, this, &TWebUpdateForm::WebUpdateInstalled);
+    connect(webUpdate_, &TWebUpdate::packageReady, this, [this](const QString& packagePath, const QString& openProblem) {
         controller_.WebUpdatePackageReady(packagePath.toStdString(), openProblem.toStdString());
     });
 }
@@ -190,23 +193,24 @@ void TWebUpdateForm::SetCloseApplication(std::function<void()> closeApplication)
 
 // --- Update::UpdateWindow --------------------------------------------------------
 
-Update::UpdateCheckResult TWebUpdateForm::CheckForNewVersion() {
-    if (!webUpdate_->HasTrustedKeys()) return {Update::UpdateCheckOutcome::NotConfigured, {}};
-    const bool found = webUpdate_->NewVersionAvailable();
-    if (webUpdate_->CheckStopped()) return {Update::UpdateCheckOutcome::Stopped, {}};
-    controller_.ShowCheckResult(found, webUpdate_->NewVersionInfo().toStdString());
-    if (found && !webUpdate_->NewVersionDownloadable()) controller_.ShowNoDownloadForThisSystem(Utils::ProductDownloadPage);
-    if (found) return {Update::UpdateCheckOutcome::NewVersion, {}};
-    const QString problem = webUpdate_->CheckError();
-    if (!problem.isEmpty()) return {Update::UpdateCheckOutcome::Failed, problem.toStdString()};
-    return {Update::UpdateCheckOutcome::NoNewVersion, {}};
+void TWebUpdateForm::CheckForNewVersion() {
+    if (!webUpdate_->HasTrustedKeys())
+        return TellObserver([](auto& observer) { observer.CheckFinished({Update::UpdateCheckOutcome::NotConfigured, {}}); });
+    checking_ = true;
+    webUpdate_->check();
 }
 
 void TWebUpdateForm::ShowModal() {
-    exec();
-    // Closing from here, after the modal display has ended, lets the caller
-    // finish its command before the main window goes.
-    if (setupStarted_ && closeApplication_) QTimer::singleShot(0, qApp, closeApplication_);
+    shown_ = true;
+    open();
+}
+
+void TWebUpdateForm::TellObserver(std::function<void(Update::UpdateWindow::Observer&)> tell) {
+    QMetaObject::invokeMethod(
+        qApp, [window = QPointer(this), tell = std::move(tell)] {
+            if (window) tell(window->observer_);
+        },
+        Qt::QueuedConnection);
 }
 
 // --- WebUpdateFormView --------------------------------------------------------
@@ -231,7 +235,11 @@ void TWebUpdateForm::SetProgress(int percent) { progress_->SetPosition(percent);
 
 void TWebUpdateForm::FinishProgress() { progress_->Finish(); }
 
-void TWebUpdateForm::StartUpdateRun() { webUpdate_->DoThreadUpdate(); }
+void TWebUpdateForm::StartUpdateRun() { webUpdate_->download(); }
+
+void TWebUpdateForm::CancelUpdateRun() { webUpdate_->cancel(); }
+
+void TWebUpdateForm::InstallUpdate() { webUpdate_->install(); }
 
 void TWebUpdateForm::ShowWhatsNew(const std::vector<std::string>& lines) {
     whatsNew_->Clear();
@@ -245,6 +253,11 @@ void TWebUpdateForm::done(int result) {
     if (controller_.Installing()) return;
     FormClose();
     QDialog::done(result);
+    if (!std::exchange(shown_, false)) return;
+    TellObserver([](auto& observer) { observer.WindowClosed(); });
+    // After the manager has heard, so that the caller finishes with this
+    // window before the main window goes.
+    if (setupStarted_ && closeApplication_) QMetaObject::invokeMethod(qApp, closeApplication_, Qt::QueuedConnection);
 }
 
 void TWebUpdateForm::PerformUpdateButtonClick() { controller_.PerformUpdateButtonClick(); }
@@ -254,42 +267,41 @@ void TWebUpdateForm::CancelButtonClick() { controller_.CancelButtonClick(); }
 void TWebUpdateForm::CloseButtonClick() { close(); }
 
 void TWebUpdateForm::FormClose() {
-    // The close box stays available during a run: closing means the user no
-    // longer wants the update.
+    // The close box stays available during a download: closing means the
+    // user no longer wants the update.
     controller_.CancelButtonClick();
 }
 
-void TWebUpdateForm::WebUpdateFileProgress(const QString& fileName, qint64 size, qint64 position) {
-    controller_.WebUpdateFileProgress(fileName.toStdString(), size, position);
+void TWebUpdateForm::WebUpdateChecked(bool newerVersion, const QString& version, const QStringList& whatsNew) {
+    checking_ = false;
+    controller_.ShowCheckResult(newerVersion, version.toStdString());
+    if (newerVersion && !webUpdate_->NewVersionDownloadable())
+        controller_.ShowNoDownloadForThisSystem(Utils::ProductDownloadPage);
+    std::vector<std::string> lines;
+    for (const QString& line : whatsNew) lines.push_back(line.toStdString());
+    if (newerVersion) controller_.WebUpdateDownloadedWhatsNew(lines);
+    const auto outcome = newerVersion ? Update::UpdateCheckOutcome::NewVersion : Update::UpdateCheckOutcome::NoNewVersion;
+    TellObserver([outcome](auto& observer) { observer.CheckFinished({outcome, {}}); });
 }
 
-void TWebUpdateForm::WebUpdateProgressCancel(bool& cancel) {
-    if (controller_.WebUpdateProgressCancel()) cancel = true;
+void TWebUpdateForm::WebUpdateFailed(const QString& text, int errorCode, int statusCode) {
+    if (std::exchange(checking_, false)) {
+        return TellObserver([problem = text.toStdString()](auto& observer) {
+            observer.CheckFinished({Update::UpdateCheckOutcome::Failed, problem});
+        });
+    }
+    controller_.WebUpdateFailed(text.toStdString(), errorCode, statusCode);
 }
-
-void TWebUpdateForm::WebUpdateStatus(const QString& statusText, int errorCode, int statusCode) {
-    controller_.WebUpdateStatus(statusText.toStdString(), errorCode, statusCode);
-}
-
-void TWebUpdateForm::WebUpdateThreadUpdateDone() { controller_.WebUpdateThreadUpdateDone(); }
-
-// The component's own decision (start the verified setup program) stands.
-void TWebUpdateForm::WebUpdateAppRestart(bool&) {}
 
 void TWebUpdateForm::WebUpdateSetupStarted() {
+    controller_.WebUpdateSetupStarted();
     setupStarted_ = true;
     close();
 }
 
-void TWebUpdateForm::WebUpdateInstallDone(bool installed) {
-    controller_.WebUpdateInstallDone(installed);
-    if (installed) close();
-}
-
-void TWebUpdateForm::WebUpdateDownloadedWhatsNew(const QStringList& lines, int& result) {
-    std::vector<std::string> text;
-    for (const QString& line : lines) text.push_back(line.toStdString());
-    result = controller_.WebUpdateDownloadedWhatsNew(text);
+void TWebUpdateForm::WebUpdateInstalled() {
+    controller_.WebUpdateInstalled();
+    close();
 }
 
 }  // namespace Update

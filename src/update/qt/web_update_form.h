@@ -6,13 +6,16 @@
 // itself in ShowState. Finding, downloading and verifying are TWebUpdate's,
 // set up from the application settings (update/update_location.h).
 //
-// Closing the window cancels a run that is still going. Once a run has
-// started the verified setup program, the window closes and then asks the
+// Closing the window cancels a download that is still going. Once the
+// verified setup program has started, the window closes and then asks the
 // application to quit, because the setup program cannot replace a running
 // program. On Linux the window cannot be closed while the package installer
-// runs, and closes once the package is installed.
+// runs, and closes once the package is installed. The update manager hears
+// of the check's end and of the window's closing through
+// UpdateWindow::Observer, always from the event loop.
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -38,7 +41,7 @@ class TWebUpdateForm : public QDialog, public WebUpdateFormView, public Update::
     Q_OBJECT
 
 public:
-    TWebUpdateForm(QWidget* owner, const std::string& productName);
+    TWebUpdateForm(QWidget* owner, const std::string& productName, Update::UpdateWindow::Observer& observer);
     ~TWebUpdateForm() override;
 
     TWebUpdate& WebUpdate() const { return *webUpdate_; }
@@ -49,7 +52,7 @@ public:
     void SetCloseApplication(std::function<void()> closeApplication);
 
     // Update::UpdateWindow
-    Update::UpdateCheckResult CheckForNewVersion() override;
+    void CheckForNewVersion() override;
     void ShowModal() override;
 
     // WebUpdateFormView
@@ -58,6 +61,8 @@ public:
     void SetProgress(int percent) override;
     void FinishProgress() override;
     void StartUpdateRun() override;
+    void CancelUpdateRun() override;
+    void InstallUpdate() override;
     void ShowWhatsNew(const std::vector<std::string>& lines) override;
 
 protected:
@@ -74,15 +79,14 @@ private:
     void CancelButtonClick();
     void CloseButtonClick();
     void FormClose();
-    void WebUpdateFileProgress(const QString& fileName, qint64 size, qint64 position);
-    void WebUpdateProgressCancel(bool& cancel);
-    void WebUpdateStatus(const QString& statusText, int errorCode, int statusCode);
-    void WebUpdateThreadUpdateDone();
-    void WebUpdateAppRestart(bool& allow);
+    void WebUpdateChecked(bool newerVersion, const QString& version, const QStringList& whatsNew);
+    void WebUpdateFailed(const QString& text, int errorCode, int statusCode);
     void WebUpdateSetupStarted();
-    void WebUpdateDownloadedWhatsNew(const QStringList& lines, int& result);
-    void WebUpdateInstallDone(bool installed);
+    void WebUpdateInstalled();
+    // Tells the observer once the event loop is back, unless this window has gone by then.
+    void TellObserver(std::function<void(Update::UpdateWindow::Observer&)> tell);
 
+    Update::UpdateWindow::Observer& observer_;
     WebUpdateFormController controller_;
     TWebUpdate* webUpdate_;
     QLabel* productName_ = nullptr;
@@ -98,6 +102,8 @@ private:
     QStatusBar* statusBar_ = nullptr;
     Gui::ProgressBarMediator* progress_ = nullptr;
     std::function<void()> closeApplication_;
+    bool checking_ = false;
+    bool shown_ = false;
     bool setupStarted_ = false;
 };
 

@@ -158,8 +158,14 @@ protected:
     MainWindowUpdateChecks() { Gui::SetUpdateChecks(this); }
     ~MainWindowUpdateChecks() override { Gui::SetUpdateChecks(nullptr); }
 
-    void RunScheduled() override { runs.push_back("scheduled"); }
-    void RunNow() override { runs.push_back("now"); }
+    std::unique_ptr<Gui::UpdateCheck> RunScheduled() override {
+        runs.push_back("scheduled");
+        return nullptr;
+    }
+    std::unique_ptr<Gui::UpdateCheck> RunNow() override {
+        runs.push_back("now");
+        return nullptr;
+    }
 
     Strings runs;
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -32,12 +33,14 @@
 #include "support/qt/qt_application.h"
 #include "support/sandbox.h"
 #include "support/scripted_presenter.h"
+#include "update/qt/desktop_update_windows.h"
 #include "update/qt/test_https_server.h"
 #include "update/qt/web_update.h"
 #include "update/qt/web_update_form.h"
 #include "update/sha256.h"
 #include "update/signing_key.h"
 #include "update/update_info.h"
+#include "update/scheduled_update_checks.h"
 #include "update/web_update_manager.h"
 
 namespace {
@@ -68,9 +71,9 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
     return true;
 }
 
-// Makes the real update window, trusting the test's key, and keeps what the
-// test needs to see of it.
-class TestUpdateWindows : public Update::UpdateWindowFactory {
+// Makes the desktop program's update window, trusting the test's key, and
+// keeps what the test needs to see of it.
+class TestUpdateWindows : public Update::DesktopUpdateWindowFactory {
 public:
     TestUpdateWindows(const Update::Ed25519PublicKey& trusted, std::function<void(Update::TWebUpdateForm&)> prepare)
         : trusted_(trusted), prepare_(std::move(prepare)) {
@@ -78,13 +81,15 @@ public:
     }
     ~TestUpdateWindows() override { Update::SetUpdateWindowFactory(nullptr); }
 
-    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName) override {
-        auto form = std::make_unique<Update::TWebUpdateForm>(nullptr, productName);
+    std::unique_ptr<Update::UpdateWindow> CreateUpdateWindow(const std::string& productName,
+                                                             Update::UpdateWindow::Observer& observer) override {
+        std::unique_ptr<Update::UpdateWindow> window = DesktopUpdateWindowFactory::CreateUpdateWindow(productName, observer);
+        auto* form = dynamic_cast<Update::TWebUpdateForm*>(window.get());
         form->WebUpdate().SetTrustedKeys({trusted_});
         // The request to close arrives through the event loop, possibly after this factory has gone.
         form->SetCloseApplication([closes = applicationCloses_] { ++*closes; });
         if (prepare_) prepare_(*form);
-        return form;
+        return window;
     }
 
     int ApplicationCloses() const { return *applicationCloses_; }
@@ -161,6 +166,20 @@ protected:
     std::filesystem::path TempFolder() const { return sandbox.Drive('D') / "Temp"; }
     bool TempFolderIsEmpty() const { return std::filesystem::is_empty(TempFolder()); }
 
+    // The user's check, to its end.
+    static void CheckNow() {
+        Update::WebUpdateManager manager("Corvane");
+        manager.CheckNow();
+        EXPECT_TRUE(WaitFor([&] { return !manager.Running(); }, std::chrono::milliseconds(CheckTimeoutMs)));
+    }
+    // The scheduled check when it is always due, to its end.
+    static void CheckScheduled() {
+        Update::WebUpdateManager manager("Corvane");
+        Utils::DateTime lastCheck = Utils::Now();
+        manager.CheckScheduled(0, lastCheck);
+        EXPECT_TRUE(WaitFor([&] { return !manager.Running(); }, std::chrono::milliseconds(CheckTimeoutMs)));
+    }
+
     // The user's check; answer plays the user on the update window once it shows.
     void CheckNowAndAnswer(std::function<void(Update::TWebUpdateForm&)> answer) {
         messages.Answer(App::idYes);
@@ -170,7 +189,7 @@ protected:
             answer(*form);
             if (form->isVisible()) form->close();
         }, CheckTimeoutMs);
-        Update::WebUpdateManager("Corvane").CheckNow();
+        CheckNow();
     }
 
     // Presses Update and waits for the run's end (or for the window to close).
@@ -230,7 +249,7 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedPackageInstalled
         QTextEdit* whatsNew = Child<QTextEdit>(form, "Log");
         EXPECT_EQ(whatsNew->toPlainText(), "Version: 2.5.0.0\nFaster generation.");
         EXPECT_EQ(whatsNew->lineWrapMode(), QTextEdit::WidgetWidth);
-        QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::InstallStarted, &form, [&] {
+        QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::installStarted, &form, [&] {
             installing = Child<QStatusBar>(form, "StatusBar")->currentMessage().toStdString();
             EXPECT_FALSE(Child<QPushButton>(form, "CloseButton")->isEnabled());
             form.close();
@@ -272,19 +291,21 @@ TEST_F(WebUpdateTest, ANewerVersionWithOnlyASetupProgramOffersNoUpdateAndSaysWhe
         EXPECT_EQ(Child<QTextEdit>(form, "Log")->toPlainText(), "Version: 2.0\nFaster generation.");
         // Not even a run started another way downloads anything.
         form.StartUpdateRun();
+        EXPECT_TRUE(WaitFor([&] { return !ErrorTexts().empty(); }));
     });
-    ASSERT_EQ(messages.Messages().size(), 1u) << messages.Messages().back().text;
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"No newer version for this system has been found to download, "
+                                                     "error code 8"});
+    EXPECT_EQ(messages.Messages().size(), 2u) << messages.Messages().back().text;
     ExpectNothingRun();
 }
 
 TEST_F(WebUpdateTest, NoNewerVersionIsReportedToTheUserOnlyAndNothingIsShown) {
     Publish(CORVANE_TEST_VERSION);
-    Update::WebUpdateManager("Corvane").CheckNow();
+    CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "There are no updates available at the moment.");
 
-    Utils::DateTime lastCheck = Utils::Now();
-    Update::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
+    CheckScheduled();
     EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
@@ -293,12 +314,11 @@ TEST_F(WebUpdateTest, ABuildThatTrustsNoKeySaysUpdatesAreNotConfigured) {
     const TestUpdateWindows untrusting{key.PublicKey(), [](Update::TWebUpdateForm& form) {
                                            form.WebUpdate().SetTrustedKeys({});
                                        }};
-    Utils::DateTime lastCheck = Utils::Now();
-    Update::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
+    CheckScheduled();
     EXPECT_TRUE(messages.Messages().empty());
 
     // Asking the server would end in an error about the signature instead.
-    Update::WebUpdateManager("Corvane").CheckNow();
+    CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Information);
     EXPECT_EQ(messages.Messages()[0].text, "Updates are not configured for this build.");
@@ -315,11 +335,10 @@ class FailedCheckTest : public WebUpdateTest, public ::testing::WithParamInterfa
 
 TEST_P(FailedCheckTest, IsAClearErrorForTheUserAndSilentOnSchedule) {
     GetParam().arrange(*this);
-    Utils::DateTime lastCheck = Utils::Now();
-    Update::WebUpdateManager("Corvane").CheckScheduled(0, lastCheck);
+    CheckScheduled();
     EXPECT_TRUE(messages.Messages().empty());
 
-    Update::WebUpdateManager("Corvane").CheckNow();
+    CheckNow();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].kind, App::MessageKind::Error);
     EXPECT_TRUE(messages.Messages()[0].text.starts_with("Unable to check for updates:\n\n"));
@@ -513,7 +532,7 @@ TEST_F(WebUpdateTest, WithoutPkexecThePackageWaitsInItsOpenedFolderUntilTheNextC
     EXPECT_FALSE(handlers.Ran("wine"));
 
     Publish(CORVANE_TEST_VERSION);
-    Update::WebUpdateManager("Corvane").CheckNow();
+    CheckNow();
     EXPECT_TRUE(TempFolderIsEmpty());
 }
 
@@ -530,12 +549,17 @@ TEST_F(WebUpdateTest, ARedirectToAnotherHttpsAddressIsFollowed) {
 TEST_F(WebUpdateTest, CancelStopsTheDownloadAndDeletesIt) {
     Publish("2.0");
     Server().SetRules("{\"" + Folder + PackageName + "\": {\"chunk\": 4096, \"delay\": 0.05}}");
-    CheckNowAndAnswer([](Update::TWebUpdateForm& form) {
+    CheckNowAndAnswer([this](Update::TWebUpdateForm& form) {
         RunUpdate(form, [&form] {
             ASSERT_TRUE(WaitFor([&] { return Child<QProgressBar>(form, "ProgressBar")->value() > 0; }));
             EXPECT_TRUE(Child<QPushButton>(form, "CancelButton")->isEnabled());
             Child<QPushButton>(form, "CancelButton")->click();
         });
+        EXPECT_TRUE(TempFolderIsEmpty()) << "the part downloaded is deleted at once";
+        const std::size_t requests = Server().Requests().size();
+        QTest::qWait(300);
+        EXPECT_TRUE(TempFolderIsEmpty());
+        EXPECT_EQ(Server().Requests().size(), requests) << "nothing downloaded again";
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(Child<QPushButton>(form, "CloseButton")->isEnabled());
         EXPECT_FALSE(Child<QPushButton>(form, "CancelButton")->isEnabled());
@@ -551,7 +575,7 @@ TEST_F(WebUpdateTest, ThePackagesDownloadMovesTheProgressAndStatusBarsOnTheUserI
     bool onUserInterfaceThread = true;
     CheckNowAndAnswer([&](Update::TWebUpdateForm& form) {
         // Connected after the window's own handler, so it sees what the handler showed.
-        QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::FileProgress, &form, [&] {
+        QObject::connect(&form.WebUpdate(), &Update::TWebUpdate::progress, &form, [&] {
             onUserInterfaceThread = onUserInterfaceThread && QThread::currentThread() == qApp->thread();
             shown.emplace_back(Child<QProgressBar>(form, "ProgressBar")->value(),
                                Child<QStatusBar>(form, "StatusBar")->currentMessage());
@@ -565,30 +589,26 @@ TEST_F(WebUpdateTest, ThePackagesDownloadMovesTheProgressAndStatusBarsOnTheUserI
     EXPECT_TRUE(handlers.WaitForRecord("pkexec"));
 }
 
-// The desktop program's own event loop runs, as when the user closes the
-// window: the program must end, and nothing may appear after its window.
-TEST_F(WebUpdateTest, ClosingTheMainWindowDuringACheckEndsTheCheckAndTheProgram) {
-    Publish("2.0");
-    // About fifteen seconds for the update information.
-    Server().SetRules("{\"" + InformationPath + "\": {\"chunk\": 32, \"delay\": 0.4}}");
-    App::Settings().WriteInteger("APPLICATION", "UpdateCheckFrequency", 0);
-    const std::vector<std::pair<const char*, std::function<void(Gui::TMainForm&)>>> checks = {
-        {"the user's check",
-         [](Gui::TMainForm& form) {
-             for (QAction* item : form.HelpMenu()->actions())
-                 if (item->text().remove('&') == "Check For Updates") item->trigger();
-         }},
-        {"the scheduled check", [](Gui::TMainForm&) {}},  // the start-up timer's, a second after start
-    };
-    for (const auto& [name, check] : checks) {
-        SCOPED_TRACE(name);
-        const std::size_t shownBefore = messages.Messages().size();
+// The desktop program as it runs: its main window, its update checks, its own
+// event loop until the main window closes.
+class DesktopProgramTest : public WebUpdateTest {
+protected:
+    DesktopProgramTest() { Gui::SetUpdateChecks(&checks); }
+    ~DesktopProgramTest() override { Gui::SetUpdateChecks(nullptr); }
+
+    // Runs the program with start (called once the loop runs) and step
+    // (every 20 ms) until its main window closes; false when the program
+    // did not end within CheckTimeoutMs, or took longer than 10 seconds.
+    static bool RunProgram(const std::function<void(Gui::TMainForm&)>& start,
+                           const std::function<void(Gui::TMainForm&)>& step) {
         Gui::TMainForm form;
         Gui::CreateMainFormController(form);
         form.show();
+        QTimer::singleShot(0, &form, [&form, &start] { start(form); });
+        QTimer stepper;
+        QObject::connect(&stepper, &QTimer::timeout, &form, [&form, &step] { step(form); });
+        stepper.start(20);
         bool watchdogFired = false;
-        QTimer::singleShot(0, &form, [&form, &check] { check(form); });
-        QTimer::singleShot(2500, &form, [&form] { form.close(); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
@@ -599,10 +619,71 @@ TEST_F(WebUpdateTest, ClosingTheMainWindowDuringACheckEndsTheCheckAndTheProgram)
         watchdog.start(CheckTimeoutMs);
         QElapsedTimer running;
         running.start();
-        EXPECT_EQ(QApplication::exec(), 0);
+        const int status = QApplication::exec();
+        EXPECT_EQ(status, 0);
         EXPECT_FALSE(watchdogFired) << "the program went on after its window closed";
         EXPECT_LT(running.elapsed(), 10000) << "the check went on after the window closed";
+        return status == 0 && !watchdogFired && running.elapsed() < 10000;
+    }
+
+    static void ChooseCheckForUpdates(Gui::TMainForm& form) {
+        for (QAction* item : form.HelpMenu()->actions())
+            if (item->text().remove('&') == "Check For Updates") item->trigger();
+    }
+
+    Update::ScheduledUpdateChecks checks;
+};
+
+TEST_F(DesktopProgramTest, ClosingTheMainWindowDuringACheckEndsTheCheckAndTheProgram) {
+    Publish("2.0");
+    // About fifteen seconds for the update information.
+    Server().SetRules("{\"" + InformationPath + "\": {\"chunk\": 32, \"delay\": 0.4}}");
+    App::Settings().WriteInteger("APPLICATION", "UpdateCheckFrequency", 0);
+    const std::vector<std::pair<const char*, std::function<void(Gui::TMainForm&)>>> checks = {
+        {"the user's check", ChooseCheckForUpdates},
+        {"the scheduled check", [](Gui::TMainForm&) {}},  // the start-up timer's, a second after start
+    };
+    for (const auto& [name, check] : checks) {
+        SCOPED_TRACE(name);
+        const std::size_t requestsBefore = Server().Requests().size();
+        const std::size_t shownBefore = messages.Messages().size();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        EXPECT_TRUE(RunProgram(check, [&sinceStart](Gui::TMainForm& form) {
+            if (sinceStart.elapsed() > 2500) form.close();
+        }));
+        EXPECT_NE(Server().Requests().find("Corvane.inf", requestsBefore), std::string::npos) << "no check ran";
         EXPECT_EQ(messages.Messages().size(), shownBefore) << messages.Messages().back().text;
+    }
+}
+
+TEST_F(DesktopProgramTest, ClosingTheUpdateWindowOrTheProgramDuringTheDownloadStopsItAndDeletesIt) {
+    Publish("2.0");
+    // About ten seconds for the package.
+    Server().SetRules("{\"" + Folder + PackageName + "\": {\"chunk\": 4096, \"delay\": 0.2}}");
+    const std::vector<std::pair<const char*, std::function<void(Gui::TMainForm&, QWidget&)>>> closings = {
+        {"the update window's close box", [](Gui::TMainForm&, QWidget& window) { window.close(); }},
+        {"the main window", [](Gui::TMainForm& form, QWidget&) { form.close(); }},
+    };
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        messages.Answer(App::idYes);
+        bool closed = false;
+        EXPECT_TRUE(RunProgram(ChooseCheckForUpdates, [&, close = close](Gui::TMainForm& form) {
+            auto* window = qobject_cast<Update::TWebUpdateForm*>(QApplication::activeModalWidget());
+            if (closed) {
+                if (!window) form.close();
+                return;
+            }
+            if (!window) return;
+            if (!window->Controller().UpdateRunning()) return Child<QPushButton>(*window, "PerformUpdateButton")->click();
+            if (Child<QProgressBar>(*window, "ProgressBar")->value() == 0) return;
+            close(form, *window);
+            closed = true;
+        }));
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(ErrorTexts().empty());
+        ExpectNothingRun();
     }
 }
 

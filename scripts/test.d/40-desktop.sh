@@ -17,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 binary=$(realpath "${CORVANE_BINARY:-build/src/corvane}")
-placement_test=$(realpath "${CORVANE_PLACEMENT_TEST:-build-asan/tests/gui_qt_main_form_settings_test}")
+placement_test=$(realpath "${CORVANE_PLACEMENT_TEST:-build-asan/tests/gui_qt_main_window_main_form_settings_test}")
 screenshot=$(realpath -m "${CORVANE_SCREENSHOT:-build/desktop-smoke/main-window.png}")
 
 # The build folder is the nearest folder above the program that has a CMake cache.

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/companions/companion_programs.h"
-#include "app/project_parms.h"
+#include "app/project/project_parms.h"
 #include "cli/usage_error.h"
 #include "platform/desktop_program.h"
 

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/program_states.h"
-#include "app/settings.h"
+#include "app/generation/program_states.h"
+#include "app/settings/settings.h"
 #include "cli/arguments.h"
 #include "cli/preview_output.h"
 #include "cli/status_output.h"
 #include "cli/terminal_presenter.h"
 #include "cli/usage_error.h"
-#include "gui/main_form_controller.h"
+#include "gui/main_window/main_form_controller.h"
 #include "platform/desktop_program.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"

@@ -22,8 +22,8 @@
 
 #include <iosfwd>
 
-#include "app/companion_import.h"
-#include "app/generation_preview.h"
+#include "app/companions/companion_import.h"
+#include "app/generation/generation_preview.h"
 #include "cli/arguments.h"
 
 namespace Cli {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string_view>
 
-#include "app/acquisition_systems.h"
+#include "app/project/acquisition_systems.h"
 #include "cli/usage_error.h"
-#include "gui/main_form_controller.h"
-#include "gui/option_pages.h"
+#include "gui/main_window/main_form_controller.h"
+#include "gui/options/option_pages.h"
 #include "platform/unicode.h"
 #include "utils/text.h"
 

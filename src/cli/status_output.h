@@ -17,7 +17,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "app/program_states.h"
+#include "app/generation/program_states.h"
 #include "cli/arguments.h"
 
 namespace Cli {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/message_boxes.h"
-#include "gui/main_form_controller.h"
-#include "gui/main_form_factory.h"
+#include "gui/main_window/main_form_controller.h"
+#include "gui/main_window/main_form_factory.h"
 #include "gui/qt/desktop_services.h"
-#include "gui/qt/main_form.h"
+#include "gui/qt/main_window/main_form.h"
 #include "platform/host.h"
 #include "update/qt/desktop_update_windows.h"
 #include "update/scheduled_update_checks.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/about_info.h"
-#include "app/settings.h"
-#include "gui/settings_form_controller.h"
+#include "app/settings/settings.h"
+#include "gui/options/settings_form_controller.h"
 
 namespace Gui {
 

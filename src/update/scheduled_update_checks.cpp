@@ -4,7 +4,7 @@
 
 #include "update/scheduled_update_checks.h"
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "update/web_update_manager.h"
 #include "utils/version.h"
 

@@ -3,7 +3,7 @@
 // kept in the application settings; each records the time of its evaluation
 // as it starts.
 
-#include "gui/update_checks.h"
+#include "gui/main_window/update_checks.h"
 
 namespace Update {
 

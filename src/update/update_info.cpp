@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/ini_document.h"
+#include "app/ini/ini_document.h"
 #include "utils/date_time.h"
 #include "utils/text.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 
 namespace Update {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/update_checks.h"
+#include "gui/main_window/update_checks.h"
 #include "update/update_window.h"
 #include "utils/date_time.h"
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "app/project_manager.h"
+#include "app/project/project_manager.h"
 #include "support/sandbox.h"
 #include "support/scripted_presenter.h"
 

@@ -22,7 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 #include "support/sandbox.h"
 
 #ifdef CORVANE_BENCH_QSETTINGS

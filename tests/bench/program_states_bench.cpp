@@ -7,8 +7,8 @@
 //   build/tests/program_states_bench [--benchmark_repetitions=5]
 #include <benchmark/benchmark.h>
 
-#include "app/program_states.h"
-#include "app/settings.h"
+#include "app/generation/program_states.h"
+#include "app/settings/settings.h"
 #include "support/sandbox.h"
 #include "support/scripted_presenter.h"
 

@@ -12,13 +12,13 @@
 #include <unistd.h>
 #endif
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "cli/command_line_fixture.h"
 #include "gui/main_form_fixture.h"
 #include "platform/desktop_program.h"
-#include "platform/scoped_variable.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
+#include "platform/scoped_variable.h"
 #include "support/fake_handlers.h"
 #include "support/golden.h"
 #include "utils/application.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/project_manager.h"
+#include "app/project/project_manager.h"
 #include "cli/command_line_fixture.h"
 #include "platform/file_system.h"
 #include "platform/scoped_variable.h"

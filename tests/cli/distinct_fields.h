@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_fields.h"
+#include "app/project/project_fields.h"
 
 namespace Testing {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/acquisition_systems.h"
+#include "app/project/acquisition_systems.h"
 #include "cli/command_line_fixture.h"
 #include "cli/distinct_fields.h"
 #include "support/golden.h"

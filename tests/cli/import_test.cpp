@@ -14,7 +14,7 @@
 #include <unistd.h>
 #endif
 
-#include "app/project_manager.h"
+#include "app/project/project_manager.h"
 #include "cli/command_line_fixture.h"
 #include "cli/distinct_fields.h"
 #include "platform/file_system.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "cli/command_line_fixture.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"

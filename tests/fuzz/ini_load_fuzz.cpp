@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ini_document.h"
-#include "app/ini_file_encoding.h"
+#include "app/ini/ini_document.h"
+#include "app/ini/ini_file_encoding.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/menu_item.h"
+#include "gui/menus/menu_item.h"
 
 namespace Testing {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project_parms.h"
-#include "app/settings.h"
+#include "app/project/project_parms.h"
+#include "app/settings/settings.h"
 #include "support/sandbox.h"
 #include "support/scripted_presenter.h"
 

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "app/settings.h"
-#include "gui/main_form_controller.h"
+#include "app/settings/settings.h"
 #include "gui/main_form_fixture.h"
+#include "gui/main_window/main_form_controller.h"
 #include "update/scheduled_update_checks.h"
 #include "update/scripted_update_windows.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/project_fields.h"
-#include "app/project_file_target.h"
-#include "app/project_parms.h"
-#include "app/write_result.h"
+#include "app/generation/project_file_target.h"
+#include "app/generation/write_result.h"
+#include "app/project/project_fields.h"
+#include "app/project/project_parms.h"
 
 namespace App {
 

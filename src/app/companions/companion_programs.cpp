@@ -9,7 +9,7 @@
 #include "app/companions/orvello/orvello_description.h"
 #include "app/companions/tessaly/tessaly_description.h"
 #include "app/companions/wenlow/wenlow_description.h"
-#include "app/project_manager.h"
+#include "app/project/project_manager.h"
 #include "platform/file_system.h"
 
 namespace App {

@@ -33,8 +33,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ini_settings.h"
-#include "app/window_parms.h"
+#include "app/ini/ini_settings.h"
+#include "app/project/window_parms.h"
 #include "utils/date_time.h"
 
 namespace App::Keys {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/ini_value_text.h"
+#include "app/ini/ini_value_text.h"
 
 namespace App::Keys {
 

@@ -1,7 +1,7 @@
 #include "gui/qt/desktop_form_factory.h"
 
-#include "gui/qt/about_box.h"
-#include "gui/qt/settings_form.h"
+#include "gui/qt/dialogs/about_box.h"
+#include "gui/qt/options/settings_form.h"
 
 namespace Gui {
 

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "gui/qt/desktop_form_factory.h"
-#include "gui/qt/message_box_presenter.h"
+#include "gui/qt/dialogs/message_box_presenter.h"
 #include "platform/primary_screen.h"
 
 namespace Gui {

@@ -2,7 +2,7 @@
 // Keeping windows on the visible screens. Positions and sizes are those of the
 // whole window, frame included, in the desktop's coordinates.
 
-#include "app/window_parms.h"
+#include "app/project/window_parms.h"
 
 class QRect;
 class QWidget;

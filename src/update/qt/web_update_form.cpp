@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/ini_settings.h"
-#include "gui/qt/log_view_frame.h"
+#include "app/ini/ini_settings.h"
+#include "gui/qt/log_view/log_view_frame.h"
 #include "gui/qt/progress_bar_mediator.h"
 #include "gui/qt/window_placement.h"
 #include "platform/qt/host_paths.h"

@@ -25,9 +25,9 @@
 #include <memory>
 #include <thread>
 
-#include "app/settings.h"
-#include "gui/main_form_factory.h"
-#include "gui/qt/main_form.h"
+#include "app/settings/settings.h"
+#include "gui/main_window/main_form_factory.h"
+#include "gui/qt/main_window/main_form.h"
 #include "support/fake_handlers.h"
 #include "support/qt/modal_dialogs.h"
 #include "support/qt/qt_application.h"
@@ -37,10 +37,10 @@
 #include "update/qt/test_https_server.h"
 #include "update/qt/web_update.h"
 #include "update/qt/web_update_form.h"
+#include "update/scheduled_update_checks.h"
 #include "update/sha256.h"
 #include "update/signing_key.h"
 #include "update/update_info.h"
-#include "update/scheduled_update_checks.h"
 #include "update/web_update_manager.h"
 
 namespace {

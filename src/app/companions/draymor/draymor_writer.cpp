@@ -1,7 +1,7 @@
 #include "app/companions/draymor/draymor_writer.h"
 
 #include "app/companions/file_keys.h"
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 
 namespace App {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "app/companions/file_keys.h"
 #include "app/companions/kestrin/kestrin_record.h"
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 
 namespace App {
 

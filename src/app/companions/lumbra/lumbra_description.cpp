@@ -2,7 +2,7 @@
 
 #include "app/companions/lumbra/lumbra_import.h"
 #include "app/companions/lumbra/lumbra_writer.h"
-#include "app/project_field_rows.h"
+#include "app/project/project_field_rows.h"
 
 namespace App {
 

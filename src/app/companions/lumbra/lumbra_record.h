@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/companions/file_keys.h"
-#include "app/window_parms.h"
+#include "app/project/window_parms.h"
 #include "platform/primary_screen.h"
 
 namespace App {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/companions/file_keys.h"
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 
 namespace App {
 

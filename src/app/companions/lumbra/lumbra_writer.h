@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/companions/lumbra/lumbra_record.h"
-#include "app/project_file_target.h"
-#include "app/project_parms.h"
-#include "app/write_result.h"
+#include "app/generation/project_file_target.h"
+#include "app/generation/write_result.h"
+#include "app/project/project_parms.h"
 #include "platform/primary_screen.h"
 
 namespace App {

@@ -2,7 +2,7 @@
 
 #include "app/companions/orvello/orvello_import.h"
 #include "app/companions/orvello/orvello_writer.h"
-#include "app/project_field_rows.h"
+#include "app/project/project_field_rows.h"
 
 namespace App {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ini_settings.h"
-#include "app/project_parms.h"
-#include "app/window_parms.h"
+#include "app/ini/ini_settings.h"
+#include "app/project/project_parms.h"
+#include "app/project/window_parms.h"
 #include "utils/date_time.h"
 
 namespace App {

@@ -2,7 +2,7 @@
 
 #include "app/companions/file_keys.h"
 #include "app/companions/orvello/orvello_project_setup.h"
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 #include "platform/file_system.h"
 
 namespace App {

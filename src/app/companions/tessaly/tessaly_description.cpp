@@ -3,7 +3,7 @@
 #include "app/companions/tessaly/tessaly_import.h"
 #include "app/companions/tessaly/tessaly_record.h"
 #include "app/companions/tessaly/tessaly_writer.h"
-#include "app/project_field_rows.h"
+#include "app/project/project_field_rows.h"
 
 namespace App {
 

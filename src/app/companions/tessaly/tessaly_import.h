@@ -4,7 +4,7 @@
 // tessaly_keys.def), read back into those fields (key_reader.h).
 
 #include "app/companions/key_reader.h"
-#include "app/project_parms.h"
+#include "app/project/project_parms.h"
 
 namespace App {
 

@@ -2,7 +2,7 @@
 
 #include "app/companions/wenlow/wenlow_import.h"
 #include "app/companions/wenlow/wenlow_writer.h"
-#include "app/project_field_rows.h"
+#include "app/project/project_field_rows.h"
 
 namespace App {
 

@@ -5,8 +5,8 @@
 #include "app/companions/companion_programs.h"
 #include "app/companions/file_keys.h"
 #include "app/companions/wenlow/wenlow_description.h"
-#include "app/ini_settings.h"
-#include "app/project_parms.h"
+#include "app/ini/ini_settings.h"
+#include "app/project/project_parms.h"
 
 namespace App {
 

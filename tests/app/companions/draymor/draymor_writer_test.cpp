@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 #include "support/golden.h"
 #include "support/sandbox.h"
 

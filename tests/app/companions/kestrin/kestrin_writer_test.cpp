@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ini_settings.h"
 #include "app/companions/kestrin/kestrin_writer.h"
+#include "app/ini/ini_settings.h"
 #include "support/golden.h"
 #include "support/sandbox.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ini_settings.h"
 #include "app/companions/orvello/orvello_project_setup.h"
+#include "app/ini/ini_settings.h"
 #include "platform/file_system.h"
 #include "support/golden.h"
 #include "support/sandbox.h"

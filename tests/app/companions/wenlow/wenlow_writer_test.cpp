@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/ini_settings.h"
+#include "app/ini/ini_settings.h"
 #include "support/golden.h"
 #include "support/sandbox.h"
 

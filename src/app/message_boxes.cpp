@@ -30,6 +30,10 @@ int Show(MessageKind kind, const std::string& text, int buttons, const std::stri
     return SafeAnswer(buttons);
 }
 
+std::string FileProblemText(const char* heading, const std::string& file, const std::string& reason) {
+    return std::string(heading) + "\n\n    " + file + "\n\n" + reason;
+}
+
 }  // namespace
 
 void SetMessagePresenter(MessagePresenter* presenter) { installedPresenter = presenter; }
@@ -67,6 +71,14 @@ std::string ButtonCaption(int result) {
         case idNo: return "No";
         default: return "OK";
     }
+}
+
+std::string UnableToOpenText(const std::string& file, const std::string& reason) {
+    return FileProblemText("Unable to open file:", file, reason);
+}
+
+std::string UnableToSaveText(const std::string& file, const std::string& reason) {
+    return FileProblemText("Unable to save file:", file, reason);
 }
 
 }  // namespace App

@@ -50,6 +50,11 @@ int ShowInformation(const std::string& text, int buttons = mbOK, const std::stri
 int ShowWarning(const std::string& text, int buttons = mbOK, const std::string& details = "");
 int ShowError(const std::string& text, int buttons = mbOK, const std::string& details = "");
 
+// "Unable to open file:" or "Unable to save file:", the file set apart by
+// blank lines and an indent, then the reason.
+std::string UnableToOpenText(const std::string& file, const std::string& reason);
+std::string UnableToSaveText(const std::string& file, const std::string& reason);
+
 // The buttons a set shows, as results in display order (OK for unknown sets).
 std::vector<int> ButtonsOf(int buttons);
 // "OK", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore".

@@ -5,13 +5,13 @@
 #include <ostream>
 
 #include "app/generation/program_states.h"
+#include "app/session/project_session.h"
 #include "app/settings/settings.h"
 #include "cli/arguments.h"
 #include "cli/preview_output.h"
 #include "cli/status_output.h"
 #include "cli/terminal_presenter.h"
 #include "cli/usage_error.h"
-#include "gui/main_window/main_form_controller.h"
 #include "platform/desktop_program.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
@@ -100,30 +100,30 @@ std::string ProjectFileOf(const std::string& given) {
     return path;
 }
 
-int Preview(const Gui::MainFormController& controller, OutputFormat format, const Terminal& terminal) {
-    const std::optional<App::GenerationPreview> preview = controller.PreviewProjectFiles();
+int Preview(const App::ProjectSession& session, OutputFormat format, const Terminal& terminal) {
+    const std::optional<App::GenerationPreview> preview = session.PreviewProjectFiles();
     if (!preview) return exitNotDone;
     PrintPreview(*preview, format, terminal.out);
     return preview->WouldFail() ? exitNotDone : exitDone;
 }
 
-int Import(Gui::MainFormController& controller, const Request& request, const Terminal& terminal) {
+int Import(App::ProjectSession& session, const Request& request, const Terminal& terminal) {
     const std::string file = WindowsPathOf(request.importFile);
     if (request.dryRun) {
-        const std::optional<App::ImportPreview> preview = controller.PreviewImport(request.programType, file);
+        const std::optional<App::ImportPreview> preview = session.PreviewImport(request.programType, file);
         if (!preview) return exitNotDone;
         PrintImport(*preview, request.format, terminal.out);
         return exitDone;
     }
-    if (!controller.ImportCompanionProject(request.programType, file)) return exitNotDone;
-    if (!controller.IsModified()) return exitDone;
-    if (!controller.SaveProject()) return exitNotDone;
-    terminal.out << controller.GetProjectFilePath() << "\n";
+    if (!session.ImportCompanionProject(request.programType, file)) return exitNotDone;
+    if (!session.IsModified()) return exitDone;
+    if (!session.SaveProject()) return exitNotDone;
+    terminal.out << session.GetProjectFilePath() << "\n";
     return exitDone;
 }
 
-int Status(const Gui::MainFormController& controller, OutputFormat format, const Terminal& terminal) {
-    const App::ProgramStateQuery query = App::TakeProgramStateQuery(controller.GetProjectParms(), App::Settings());
+int Status(const App::ProjectSession& session, OutputFormat format, const Terminal& terminal) {
+    const App::ProgramStateQuery query = App::TakeProgramStateQuery(session.GetProjectParms(), App::Settings());
     const std::vector<App::ProgramState> states = App::ComputeProgramStates(App::ProjectManager(), query);
     PrintProgramStates(states, format, terminal.out);
     return App::AnyCannotBeWritten(states) ? exitNotDone : exitDone;
@@ -138,30 +138,30 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
         terminal.err << "corvane: " << notice << "\n";
     const std::string projectFile = request.projectFile.empty() ? "" : ProjectFileOf(request.projectFile);
     TerminalPresenter presenter(terminal, request.overwrite);
-    Gui::MainFormController controller;
+    App::ProjectSession session;
     // Going on with the default project would show, save or create files of
     // a project the user never asked for.
-    if (projectFile.empty() && controller.ReportStartupProblem()) return exitNotDone;
+    if (projectFile.empty() && session.ReportStartupProblem()) return exitNotDone;
     // A dry run or a look at the states changes nothing, not even which project is current.
     const bool look = request.dryRun || request.command == Command::Status;
-    const auto memory = look ? Gui::MainFormController::ProjectMemory::LeaveCurrent
-                             : Gui::MainFormController::ProjectMemory::MakeCurrent;
-    if (!projectFile.empty() && !controller.OpenProject(projectFile, memory)) return exitNotDone;
+    const auto memory = look ? App::ProjectSession::ProjectMemory::LeaveCurrent
+                             : App::ProjectSession::ProjectMemory::MakeCurrent;
+    if (!projectFile.empty() && !session.OpenProject(projectFile, memory)) return exitNotDone;
     switch (request.command) {
-        case Command::Show: terminal.out << FieldLines(controller.GetProjectParms()); return exitDone;
+        case Command::Show: terminal.out << FieldLines(session.GetProjectParms()); return exitDone;
         case Command::Set:
-            ApplyAssignments(controller, request.assignments);
-            if (!controller.SaveProject()) return exitNotDone;
-            terminal.out << controller.GetProjectFilePath() << "\n";
+            ApplyAssignments(session, request.assignments);
+            if (!session.SaveProject()) return exitNotDone;
+            terminal.out << session.GetProjectFilePath() << "\n";
             return exitDone;
         case Command::Create:
-            if (request.dryRun) return Preview(controller, request.format, terminal);
-            return controller.CreateProjectFiles() ? exitDone : exitNotDone;
+            if (request.dryRun) return Preview(session, request.format, terminal);
+            return session.CreateProjectFiles() ? exitDone : exitNotDone;
         case Command::Restore:
-            return controller.RestorePreviousProjectFiles(request.programType) ? exitDone : exitNotDone;
-        case Command::Import: return Import(controller, request, terminal);
-        case Command::Launch: return controller.LaunchProgram(request.programType) ? exitDone : exitNotDone;
-        case Command::Status: return Status(controller, request.format, terminal);
+            return session.RestorePreviousProjectFiles(request.programType) ? exitDone : exitNotDone;
+        case Command::Import: return Import(session, request, terminal);
+        case Command::Launch: return session.LaunchProgram(request.programType) ? exitDone : exitNotDone;
+        case Command::Status: return Status(session, request.format, terminal);
         default: return exitUsageError;
     }
 }

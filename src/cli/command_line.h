@@ -12,7 +12,7 @@
 //   corvane status [--project FILE] [--format text|json]  each ticked program's state, as the tree shows it
 //   corvane --version | --help
 //
-// Each command runs on Gui::MainFormController, which loads the current
+// Each command runs on App::ProjectSession, which loads the current
 // project of the settings as the window does at start-up; --project FILE (a
 // host path or a Windows path) opens that file first, as Open Project does.
 // Every message is printed through the TerminalPresenter.

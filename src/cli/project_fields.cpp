@@ -8,9 +8,8 @@
 #include <string_view>
 
 #include "app/project/acquisition_systems.h"
+#include "app/session/project_session.h"
 #include "cli/usage_error.h"
-#include "gui/main_window/main_form_controller.h"
-#include "gui/options/option_pages.h"
 #include "platform/unicode.h"
 #include "utils/text.h"
 
@@ -80,7 +79,7 @@ std::string Text(FieldKind kind, const FieldValue& value) {
 // The command line lists the pages as the main window does, not in project-file order.
 template <class Visit>
 void ForEachField(Visit visit) {
-    for (int32_t page = App::ProjectPage; page < Gui::OptionPageCount; ++page)
+    for (int32_t page = App::ProjectPage; page < App::ProjectPageCount; ++page)
         for (const ProjectField& field : App::FindProjectPage(page)->fields) visit(page, field);
 }
 
@@ -119,16 +118,16 @@ std::vector<Assignment> ParseAssignments(const std::vector<std::string>& texts) 
     return assignments;
 }
 
-void ApplyAssignments(Gui::MainFormController& controller, const std::vector<Assignment>& assignments) {
-    for (int32_t page = App::ProjectPage; page < Gui::OptionPageCount; ++page) {
-        App::ProjectParms edited = controller.GetProjectParms();
+void ApplyAssignments(App::ProjectSession& session, const std::vector<Assignment>& assignments) {
+    for (int32_t page = App::ProjectPage; page < App::ProjectPageCount; ++page) {
+        App::ProjectParms edited = session.GetProjectParms();
         bool touched = false;
         for (const Assignment& assignment : assignments) {
             if (assignment.page != page) continue;
             assignment.field->set(edited, assignment.value);
             touched = true;
         }
-        if (touched) controller.SetPageParms(page, edited);
+        if (touched) session.SetPageParms(page, edited);
     }
 }
 

@@ -10,8 +10,8 @@
 
 #include "app/project/project_fields.h"
 
-namespace Gui {
-class MainFormController;
+namespace App {
+class ProjectSession;
 }
 
 namespace Cli {
@@ -30,9 +30,9 @@ struct Assignment {
 std::vector<Assignment> ParseAssignments(const std::vector<std::string>& texts);
 
 // Takes the values over as the main window would: page by page in page order,
-// each page through the controller's own setter, starting from what the
-// controller holds after the pages before it, so derived folders and the
+// each page through the session's own setter, starting from what the
+// session holds after the pages before it, so derived folders and the
 // copies between programs follow. Pages without a value are left alone.
-void ApplyAssignments(Gui::MainFormController& controller, const std::vector<Assignment>& assignments);
+void ApplyAssignments(App::ProjectSession& session, const std::vector<Assignment>& assignments);
 
 }  // namespace Cli

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "gui/main_form_fixture.h"
+#include "support/installation_fixture.h"
 
 namespace Testing {
 
@@ -16,7 +16,7 @@ struct Outcome {
     std::string err;
 };
 
-class CommandLineTest : public MainFormTest {
+class CommandLineTest : public InstallationTest {
 protected:
     Outcome Run(const std::vector<std::string>& arguments, const std::string& input = "", bool interactive = false) {
         std::istringstream in(input);

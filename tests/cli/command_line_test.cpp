@@ -14,13 +14,13 @@
 
 #include "app/settings/settings.h"
 #include "cli/command_line_fixture.h"
-#include "gui/main_form_fixture.h"
 #include "platform/desktop_program.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 #include "platform/scoped_variable.h"
 #include "support/fake_handlers.h"
 #include "support/golden.h"
+#include "support/installation_fixture.h"
 #include "utils/application.h"
 
 namespace {

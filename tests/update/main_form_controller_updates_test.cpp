@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "app/settings/settings.h"
-#include "gui/main_form_fixture.h"
 #include "gui/main_window/main_form_controller.h"
+#include "support/installation_fixture.h"
 #include "update/scheduled_update_checks.h"
 #include "update/scripted_update_windows.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono;
 
-class MainFormUpdatesTest : public Testing::MainFormTest {
+class MainFormUpdatesTest : public Testing::InstallationTest {
 protected:
     MainFormUpdatesTest() { Gui::SetUpdateChecks(&checks); }
     ~MainFormUpdatesTest() override { Gui::SetUpdateChecks(nullptr); }

@@ -67,8 +67,11 @@ struct ProjectField {
 // an unticked Lumbra keeps the folders the record already has.
 enum class UntickedFields { Read, Kept };
 
-// The project's page is 0; a companion program's page is its ProgramType.
+// The project's page is 0; a companion program's page is its ProgramType,
+// 1 to 6. Pages in this order are how the main window and the command line
+// list them.
 inline constexpr int32_t ProjectPage = 0;
+inline constexpr int32_t ProjectPageCount = 7;
 
 struct ProjectPageFields {
     int32_t page;

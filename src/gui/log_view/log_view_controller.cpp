@@ -85,7 +85,7 @@ void LogViewController::ApplyFilter(const std::u16string& phrase, bool caseSensi
         const Platform::FileResult kept = backup_.Keep(window_.Document());
         if (!kept) {
             window_.SetBusy(false);
-            App::ShowError(UnableToSaveText(PathText(backup_.File()), kept.reason), App::mbOK);
+            App::ShowError(App::UnableToSaveText(PathText(backup_.File()), kept.reason), App::mbOK);
             return;
         }
         modifiedBeforeFilter_ = window_.IsModified();
@@ -112,7 +112,7 @@ void LogViewController::RemoveFilter() {
     if (!backup_.Holds()) return;
     const std::optional<Utils::RichText> unfiltered = backup_.Restore();
     if (!unfiltered) {
-        App::ShowError(UnableToOpenText(PathText(backup_.File()), "The file cannot be read."), App::mbOK);
+        App::ShowError(App::UnableToOpenText(PathText(backup_.File()), "The file cannot be read."), App::mbOK);
         return;
     }
     window_.ShowDocument(*unfiltered);
@@ -138,7 +138,7 @@ bool LogViewController::AskToSaveChanges() {
 void LogViewController::Load(const std::string& file) {
     const LogFileContent content = ReadLogFile(file, mode_);
     if (!content.document) {
-        App::ShowError(UnableToOpenText(file, content.problem), App::mbOK);
+        App::ShowError(App::UnableToOpenText(file, content.problem), App::mbOK);
         return;
     }
     ForgetFilter();
@@ -153,7 +153,7 @@ bool LogViewController::SaveAs() {
     if (!file) return true;
     const Platform::FileResult written = WriteLogFile(*file, window_.Document(), mode_);
     if (!written) {
-        App::ShowError(UnableToSaveText(*file, written.reason), App::mbOK);
+        App::ShowError(App::UnableToSaveText(*file, written.reason), App::mbOK);
         return false;
     }
     window_.SetModified(false);

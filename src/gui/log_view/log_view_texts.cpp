@@ -4,13 +4,6 @@
 #include "utils/text.h"
 
 namespace Gui {
-namespace {
-
-std::string FileProblemText(const char* heading, const std::string& file, const std::string& reason) {
-    return std::string(heading) + "\n\n    " + file + "\n\n" + reason;
-}
-
-}  // namespace
 
 std::string LogStatusText(std::size_t lineIndex, std::size_t columnIndex) {
     return "Line: " + std::to_string(lineIndex + 1) + "  Col: " + std::to_string(columnIndex + 1);
@@ -28,13 +21,5 @@ std::string ReplaceAllReport(int count, ReplaceScope scope) {
 }
 
 std::string CannotFindText(const std::string& phrase) { return "Cannot find \"" + phrase + "\""; }
-
-std::string UnableToOpenText(const std::string& file, const std::string& reason) {
-    return FileProblemText("Unable to open file:", file, reason);
-}
-
-std::string UnableToSaveText(const std::string& file, const std::string& reason) {
-    return FileProblemText("Unable to save file:", file, reason);
-}
 
 }  // namespace Gui

@@ -21,7 +21,4 @@ std::string ReplaceAllReport(int count, ReplaceScope scope);
 // "Cannot find "phrase"": a search that reached the end of the text.
 std::string CannotFindText(const std::string& phrase);
 
-std::string UnableToOpenText(const std::string& file, const std::string& reason);
-std::string UnableToSaveText(const std::string& file, const std::string& reason);
-
 }  // namespace Gui

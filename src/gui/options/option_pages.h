@@ -23,7 +23,7 @@ using ParamKind = App::FieldKind;
 // Page 0 shows the project; pages 1 to 6 the companion program whose
 // ProgramType is the page number (the row of its node in the project tree).
 using App::ProjectPage;
-inline constexpr int32_t OptionPageCount = 7;
+inline constexpr int32_t OptionPageCount = App::ProjectPageCount;
 
 // The only row of a program's page while the program is not ticked; its value cell is empty.
 inline constexpr const char* NotInUseLabel = "< not in use >";

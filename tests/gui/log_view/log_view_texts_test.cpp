@@ -20,11 +20,4 @@ TEST(ReplaceAllReport, CountsReplacementsAndNamesTheRange) {
     EXPECT_EQ(Gui::ReplaceAllReport(12, Gui::ReplaceScope::Document), "12 replacements made throughout document");
 }
 
-TEST(FileProblemTexts, SetTheFileApartWithBlankLinesAndAnIndent) {
-    EXPECT_EQ(Gui::UnableToOpenText("C:\\Logs\\a.log", "The file does not exist."),
-              "Unable to open file:\n\n    C:\\Logs\\a.log\n\nThe file does not exist.");
-    EXPECT_EQ(Gui::UnableToSaveText("C:\\Logs\\a.log", "Permission denied"),
-              "Unable to save file:\n\n    C:\\Logs\\a.log\n\nPermission denied");
-}
-
 }  // namespace

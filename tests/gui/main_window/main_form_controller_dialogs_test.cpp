@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ini/ini_settings.h"
-#include "gui/main_form_fixture.h"
 #include "gui/main_window/main_form_controller.h"
+#include "support/installation_fixture.h"
 #include "support/scripted_form_factory.h"
 
 namespace {
 
-class MainFormDialogs : public Testing::MainFormTest {
+class MainFormDialogs : public Testing::InstallationTest {
 protected:
     // The frequency as the settings file holds it now; -1 when it holds none.
     static int StoredFrequency() {

@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/main_form_fixture.h"
 #include "gui/main_window/main_form_controller.h"
 #include "platform/file_system.h"
 #include "support/fake_handlers.h"
+#include "support/installation_fixture.h"
 
 namespace {
 
 using Gui::MainFormController;
 
-class Programs : public Testing::MainFormTest {
+class Programs : public Testing::InstallationTest {
 protected:
     std::string HostOf(const std::string& windowsPath) const { return sandbox.Host(windowsPath).string(); }
 

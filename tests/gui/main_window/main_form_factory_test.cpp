@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "app/project/project_manager.h"
-#include "gui/main_form_fixture.h"
 #include "gui/main_window/main_form_controller.h"
+#include "support/installation_fixture.h"
 
 namespace {
 
-using Testing::MainFormTest;
+using Testing::InstallationTest;
 
 class OwningView : public Gui::MainFormView {
 public:
@@ -22,7 +22,7 @@ private:
     std::unique_ptr<Gui::MainFormController> controller_;
 };
 
-TEST_F(MainFormTest, TheWindowGetsAControllerThatHasLoadedTheCurrentProject) {
+TEST_F(InstallationTest, TheWindowGetsAControllerThatHasLoadedTheCurrentProject) {
     App::ProjectParms project;
     project.Details.Name = "Gulf";
     App::Settings().SetCurrentProject(App::ProjectManager().SaveProject(project).path);

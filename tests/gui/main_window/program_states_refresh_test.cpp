@@ -9,9 +9,9 @@
 #include <deque>
 #include <mutex>
 
-#include "gui/main_form_fixture.h"
 #include "gui/main_window/main_form_controller.h"
 #include "gui/main_window/program_states_refresh.h"
+#include "support/installation_fixture.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ private:
     std::deque<std::function<void()>> calls_;
 };
 
-class StatesRefresh : public Testing::MainFormTest {
+class StatesRefresh : public Testing::InstallationTest {
 protected:
     StatesRefresh() {
         controller.SetProjectDetails({"North", 0, "D:\\North"});

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "cli/project_fields.h"
-#include "gui/main_form_fixture.h"
 #include "gui/main_window/main_form_controller.h"
 #include "support/golden.h"
+#include "support/installation_fixture.h"
 
 namespace {
 
 using App::ProjectParms;
 using Gui::OptionCell;
 using Gui::ParamKind;
-using Testing::MainFormTest;
+using Testing::InstallationTest;
 
 // A cell that differs from every other row's: the row's own text, number or tick.
 OptionCell DistinctCell(ParamKind kind, std::size_t row, const OptionCell& shown) {
@@ -33,7 +33,7 @@ std::string CellText(ParamKind kind, const OptionCell& cell) {
 // Every row of every page gets a value of its own; the golden file lists, by
 // page and row, the value and the fields that changed with it (the project
 // page's rows also derive the folders of the programs).
-TEST_F(MainFormTest, EachRowShowsAndTakesOverItsOwnField) {
+TEST_F(InstallationTest, EachRowShowsAndTakesOverItsOwnField) {
     Gui::MainFormController controller;
     std::string taken;
     for (int32_t page = 0; page < Gui::OptionPageCount; ++page) {
@@ -55,7 +55,7 @@ TEST_F(MainFormTest, EachRowShowsAndTakesOverItsOwnField) {
     Testing::ExpectMatchesGolden(taken, "gui/golden/option_rows.txt");
 }
 
-TEST_F(MainFormTest, CellsShowIntegersInDecimalTheTypeByNameAndTicks) {
+TEST_F(InstallationTest, CellsShowIntegersInDecimalTheTypeByNameAndTicks) {
     Gui::MainFormController controller;
     controller.SetProjectDetails({"North Sea", 10, "D:\\NS"});
     App::ProjectParms edited = controller.GetProjectParms();
@@ -68,7 +68,7 @@ TEST_F(MainFormTest, CellsShowIntegersInDecimalTheTypeByNameAndTicks) {
               (std::vector<OptionCell>{{"D:\\O"}, {"-4"}, {"3"}, {"", true}}));
 }
 
-TEST_F(MainFormTest, IntegersAreReadWithoutTheirBlanksAndAnythingElseIsZero) {
+TEST_F(InstallationTest, IntegersAreReadWithoutTheirBlanksAndAnythingElseIsZero) {
     const struct {
         std::string typed;
         int32_t read;
@@ -84,7 +84,7 @@ TEST_F(MainFormTest, IntegersAreReadWithoutTheirBlanksAndAnythingElseIsZero) {
     }
 }
 
-TEST_F(MainFormTest, ASystemNameNotInTheTableIsType0) {
+TEST_F(InstallationTest, ASystemNameNotInTheTableIsType0) {
     Gui::MainFormController controller;
     controller.SetProjectDetails({"P", 9, "D:\\P"});
     for (const char* name : {"triggerfish", "TRIGGERFISH ", ""}) {
@@ -94,7 +94,7 @@ TEST_F(MainFormTest, ASystemNameNotInTheTableIsType0) {
     }
 }
 
-TEST_F(MainFormTest, APageNotInUseShowsNoCellsAndTakesNothingOver) {
+TEST_F(InstallationTest, APageNotInUseShowsNoCellsAndTakesNothingOver) {
     Gui::MainFormController controller;
     ASSERT_FALSE(controller.GetProjectParms().Lumbra.Use);
     EXPECT_TRUE(Gui::PageCells(controller.GetProjectParms(), App::ptLumbra).empty());
@@ -103,7 +103,7 @@ TEST_F(MainFormTest, APageNotInUseShowsNoCellsAndTakesNothingOver) {
     EXPECT_FALSE(controller.IsModified());
 }
 
-TEST_F(MainFormTest, PagesOutsideTheTreeHaveNoRows) {
+TEST_F(InstallationTest, PagesOutsideTheTreeHaveNoRows) {
     for (int32_t page : {-1, 7, 8}) {
         SCOPED_TRACE(page);
         EXPECT_TRUE(Gui::OptionRows(page).empty());

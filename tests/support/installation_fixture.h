@@ -1,5 +1,5 @@
 #pragma once
-// A sandboxed installation for the main window controller: Corvane in
+// A sandboxed installation for the project session and the main window: Corvane in
 // C:\Corvane, each companion program's folder set to C:\Quillfen\<program> in
 // the settings (none installed), and a scripted message presenter.
 
@@ -64,9 +64,9 @@ inline std::string ProgramExeOf(int32_t type) {
     return ProgramFolderOf(type) + "\\" + App::ProgramName(type) + ".exe";
 }
 
-class MainFormTest : public ::testing::Test {
+class InstallationTest : public ::testing::Test {
 protected:
-    MainFormTest() {
+    InstallationTest() {
         App::Settings().SetProgramFolders({.Tessaly = ProgramFolderOf(App::ptTessaly),
                                            .Kestrin = ProgramFolderOf(App::ptKestrin),
                                            .Lumbra = ProgramFolderOf(App::ptLumbra),

@@ -1,5 +1,5 @@
 #pragma once
-// How one option page of the main window keeps the others in step: the
+// How one option page keeps the others in step: the
 // default data folders that follow from the project folder and acquisition
 // system, and the folders one companion program hands on to the next. Only
 // names in the record change; nothing is created on disk.
@@ -12,7 +12,7 @@
 #include "app/project/project_fields.h"
 #include "app/project/project_parms.h"
 
-namespace Gui {
+namespace App {
 
 // Stores the details. Lumbra is ticked exactly for node receiver systems,
 // on every call. A new folder derives every data folder under it that the
@@ -21,13 +21,13 @@ namespace Gui {
 // systems, SPS Pinger Positions for receiver systems, else P1), which Orvello
 // and Kestrin take as their own, and for receiver systems the acoustic and
 // Lumbra folders.
-void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& details);
+void ApplyProjectDetails(ProjectParms& project, const ProjectDetails& details);
 
 // Stores a program's page: the page's fields of edited. A new Tessaly output
 // folder becomes Lumbra's pinger SPS folder, Orvello's project folder and
 // Kestrin's source folder; a new Tessaly acoustic output folder becomes
 // Lumbra's acoustic data folder; a new Lumbra receiver postplot folder
 // becomes Kestrin's receiver folder.
-void ApplyProgramPage(App::ProjectParms& project, const App::ProjectPageFields& page, const App::ProjectParms& edited);
+void ApplyProgramPage(ProjectParms& project, const ProjectPageFields& page, const ProjectParms& edited);
 
-}  // namespace Gui
+}  // namespace App

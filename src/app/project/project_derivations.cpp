@@ -1,4 +1,4 @@
-#include "gui/main_window/main_form_derivations.h"
+#include "app/project/project_derivations.h"
 
 #include <string>
 
@@ -7,31 +7,31 @@
 #include "app/project/project_fields.h"
 #include "utils/text.h"
 
-namespace Gui {
+namespace App {
 namespace {
 
 std::string In(const std::string& folder, const char* name) { return folder + "\\" + name; }
 
-void DeriveDataFolders(App::ProjectParms& project, const std::string& folder) {
-    for (const App::ProjectPageFields& page : App::ProjectPages())
-        for (const App::ProjectField& field : page.fields)
+void DeriveDataFolders(ProjectParms& project, const std::string& folder) {
+    for (const ProjectPageFields& page : ProjectPages())
+        for (const ProjectField& field : page.fields)
             if (field.underProjectFolder) field.set(project, In(folder, field.underProjectFolder));
 }
 
 const char* OutputFolderName(int32_t type) {
-    if (App::IsSourceSystem(type)) return App::TessalySpsSourceFolderName;
-    if (App::IsReceiverSystem(type)) return App::TessalySpsPingerPositionsFolderName;
-    return App::TessalyP1FolderName;
+    if (IsSourceSystem(type)) return TessalySpsSourceFolderName;
+    if (IsReceiverSystem(type)) return TessalySpsPingerPositionsFolderName;
+    return TessalyP1FolderName;
 }
 
-void DeriveOutputFolders(App::ProjectParms& project, const std::string& folder) {
+void DeriveOutputFolders(ProjectParms& project, const std::string& folder) {
     project.Tessaly.OutputFolder = In(folder, OutputFolderName(project.Details.Type));
     project.Orvello.ProjectFolder = project.Tessaly.OutputFolder;
     project.Kestrin.SourceFolder = project.Tessaly.OutputFolder;
 }
 
-void DeriveNodeFolders(App::ProjectParms& project, const std::string& folder) {
-    project.Tessaly.AcousticOutputFolder = In(folder, App::TessalyAcousticDataFolderName);
+void DeriveNodeFolders(ProjectParms& project, const std::string& folder) {
+    project.Tessaly.AcousticOutputFolder = In(folder, TessalyAcousticDataFolderName);
     project.Lumbra.SourcePingerSPSFolder = project.Kestrin.SourceFolder;
     project.Lumbra.SPSReceiverPreplotFolder = In(folder, "SPS Receiver Preplot");
     project.Lumbra.SPSReceiverPostplotFolder = In(folder, "SPS Receiver Postplot");
@@ -40,7 +40,7 @@ void DeriveNodeFolders(App::ProjectParms& project, const std::string& folder) {
 
 }  // namespace
 
-void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& details) {
+void ApplyProjectDetails(ProjectParms& project, const ProjectDetails& details) {
     const bool folderChanged = details.Folder != project.Details.Folder;
     const bool typeChanged = details.Type != project.Details.Type;
     project.Details = details;
@@ -48,7 +48,7 @@ void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& 
     // around a value: a name with them would be saved under one file name and
     // read back as another.
     project.Details.Name = std::string(Utils::Trim(details.Name));
-    const bool receiver = App::IsReceiverSystem(details.Type);
+    const bool receiver = IsReceiverSystem(details.Type);
     project.Lumbra.Use = receiver;
     if (folderChanged) DeriveDataFolders(project, details.Folder);
     if (!folderChanged && !typeChanged) return;
@@ -56,10 +56,10 @@ void ApplyProjectDetails(App::ProjectParms& project, const App::ProjectDetails& 
     if (receiver) DeriveNodeFolders(project, details.Folder);
 }
 
-void ApplyProgramPage(App::ProjectParms& project, const App::ProjectPageFields& page, const App::ProjectParms& edited) {
-    const App::ProjectParms before = project;
-    for (const App::ProjectField& field : page.fields) field.set(project, field.get(edited));
-    const App::ProjectTessaly& tessaly = project.Tessaly;
+void ApplyProgramPage(ProjectParms& project, const ProjectPageFields& page, const ProjectParms& edited) {
+    const ProjectParms before = project;
+    for (const ProjectField& field : page.fields) field.set(project, field.get(edited));
+    const ProjectTessaly& tessaly = project.Tessaly;
     if (tessaly.OutputFolder != before.Tessaly.OutputFolder) {
         project.Lumbra.SourcePingerSPSFolder = tessaly.OutputFolder;
         project.Orvello.ProjectFolder = tessaly.OutputFolder;
@@ -71,4 +71,4 @@ void ApplyProgramPage(App::ProjectParms& project, const App::ProjectPageFields& 
         project.Kestrin.ReceiverFolder = project.Lumbra.SPSReceiverPostplotFolder;
 }
 
-}  // namespace Gui
+}  // namespace App

@@ -10,18 +10,18 @@
 
 #include "app/project/project_fields.h"
 #include "app/project/project_manager.h"
+#include "app/session/project_session.h"
 #include "cli/project_fields.h"
-#include "gui/main_form_fixture.h"
-#include "gui/main_window/main_form_controller.h"
 #include "support/golden.h"
+#include "support/installation_fixture.h"
 
 namespace {
 
-using Gui::MainFormController;
+using App::ProjectSession;
 using Lines = std::vector<std::string>;
 
 // Opens a project in D:\Old whose every other text field is "U:\<field>".
-void OpenTypedProject(MainFormController& controller, int32_t type) {
+void OpenTypedProject(ProjectSession& session, int32_t type) {
     App::ProjectParms typed;
     for (const App::ProjectPageFields& page : App::ProjectPages())
         for (const App::ProjectField& field : page.fields)
@@ -29,10 +29,10 @@ void OpenTypedProject(MainFormController& controller, int32_t type) {
                 field.set(typed, std::string("U:\\") + field.name);
     typed.Details = {"Typed", type, "D:\\Old"};
     typed.Lumbra.Use = true;  // so that its folders are read back
-    ASSERT_TRUE(controller.OpenProject(App::ProjectManager().SaveProject(typed).path));
+    ASSERT_TRUE(session.OpenProject(App::ProjectManager().SaveProject(typed).path));
 }
 
-class Derivations : public Testing::MainFormTest {};
+class Derivations : public Testing::InstallationTest {};
 
 // The folders each case derives are in the golden file under its heading.
 TEST_F(Derivations, ProjectDetailsDeriveFoldersFromWhatChanged) {
@@ -55,26 +55,26 @@ TEST_F(Derivations, ProjectDetailsDeriveFoldersFromWhatChanged) {
     std::string derived;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MainFormController controller;
-        OpenTypedProject(controller, c.startType);
-        const std::string before = Cli::FieldLines(controller.GetProjectParms());
-        controller.SetProjectDetails(c.details);
+        ProjectSession session;
+        OpenTypedProject(session, c.startType);
+        const std::string before = Cli::FieldLines(session.GetProjectParms());
+        session.SetProjectDetails(c.details);
         derived += std::string("# ") + c.what + "\n" +
-                   Testing::ChangedLines(before, Cli::FieldLines(controller.GetProjectParms()));
-        EXPECT_TRUE(controller.IsModified());
+                   Testing::ChangedLines(before, Cli::FieldLines(session.GetProjectParms()));
+        EXPECT_TRUE(session.IsModified());
     }
-    Testing::ExpectMatchesGolden(derived, "gui/golden/derived_folders.txt");
+    Testing::ExpectMatchesGolden(derived, "app/golden/derived_folders.txt");
 }
 
 TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
     struct Case {
         const char* what;
-        std::function<void(MainFormController&)> edit;
+        std::function<void(ProjectSession&)> edit;
         Lines changes;
     };
     const Case cases[] = {
         {"Tessaly's output folder goes to Orvello, Kestrin and Lumbra",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Tessaly;
              page.OutputFolder = "E:\\Out";
@@ -83,7 +83,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          {"Tessaly.OutputFolder=E:\\Out", "Lumbra.SourcePingerSPSFolder=E:\\Out", "Orvello.ProjectFolder=E:\\Out",
           "Kestrin.SourceFolder=E:\\Out"}},
         {"Tessaly's acoustic folder goes to Lumbra",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Tessaly;
              page.AcousticOutputFolder = "E:\\Acoustic";
@@ -91,7 +91,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          },
          {"Tessaly.AcousticOutputFolder=E:\\Acoustic", "Lumbra.AcousticDataFileFolder=E:\\Acoustic"}},
         {"Tessaly's other values stay on its page",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Tessaly;
              page.Use = false;
@@ -101,7 +101,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          },
          {"Tessaly.Use=0", "Tessaly.P2Folder=E:\\P2", "Tessaly.SPSLineNumStart=4"}},
         {"Lumbra's receiver postplot folder goes to Kestrin",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Lumbra;
              page.SPSReceiverPostplotFolder = "E:\\Post";
@@ -109,7 +109,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          },
          {"Lumbra.SPSReceiverPostplotFolder=E:\\Post", "Kestrin.ReceiverFolder=E:\\Post"}},
         {"Lumbra's other values stay on its page",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Lumbra;
              page.SPSReceiverPreplotFolder = "E:\\Pre";
@@ -118,7 +118,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          },
          {"Lumbra.SPSReceiverPreplotFolder=E:\\Pre", "Lumbra.SourcePingerSPSFolder=E:\\Pinger"}},
         {"Orvello's page is taken as it is",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Orvello;
              page.ProjectFolder = "E:\\Orvello";
@@ -127,7 +127,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          },
          {"Orvello.ProjectFolder=E:\\Orvello", "Orvello.SeqFromRight=0"}},
         {"Kestrin's source folder does not go back to Tessaly",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Kestrin;
              page.SourceFolder = "E:\\Source";
@@ -135,7 +135,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          },
          {"Kestrin.SourceFolder=E:\\Source"}},
         {"Draymor's page is taken as it is",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Draymor;
              page.SEGYFolder = "E:\\SEGY";
@@ -143,7 +143,7 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
          },
          {"Draymor.SEGYFolder=E:\\SEGY"}},
         {"Wenlow's station file does not follow its work folder",
-         [](MainFormController& c) {
+         [](ProjectSession& c) {
              auto edited = c.GetProjectParms();
              auto& page = edited.Wenlow;
              page.WorkFolder = "E:\\Wenlow";
@@ -154,12 +154,12 @@ TEST_F(Derivations, PagesHandOnlyChangedFoldersToOtherPrograms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MainFormController controller;
-        OpenTypedProject(controller, 7);
-        const std::string before = Cli::FieldLines(controller.GetProjectParms());
-        c.edit(controller);
-        Testing::ExpectSameFields(Cli::FieldLines(controller.GetProjectParms()), Testing::WithLines(before, c.changes));
-        EXPECT_TRUE(controller.IsModified());
+        ProjectSession session;
+        OpenTypedProject(session, 7);
+        const std::string before = Cli::FieldLines(session.GetProjectParms());
+        c.edit(session);
+        Testing::ExpectSameFields(Cli::FieldLines(session.GetProjectParms()), Testing::WithLines(before, c.changes));
+        EXPECT_TRUE(session.IsModified());
     }
 }
 

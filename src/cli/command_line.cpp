@@ -144,8 +144,8 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
     if (projectFile.empty() && session.ReportStartupProblem()) return exitNotDone;
     // A dry run or a look at the states changes nothing, not even which project is current.
     const bool look = request.dryRun || request.command == Command::Status;
-    const auto memory = look ? App::ProjectSession::ProjectMemory::LeaveCurrent
-                             : App::ProjectSession::ProjectMemory::MakeCurrent;
+    const auto memory =
+        look ? App::ProjectSession::ProjectMemory::LeaveCurrent : App::ProjectSession::ProjectMemory::MakeCurrent;
     if (!projectFile.empty() && !session.OpenProject(projectFile, memory)) return exitNotDone;
     switch (request.command) {
         case Command::Show: terminal.out << FieldLines(session.GetProjectParms()); return exitDone;
@@ -157,8 +157,7 @@ int RunOnProject(const Request& request, const Terminal& terminal) {
         case Command::Create:
             if (request.dryRun) return Preview(session, request.format, terminal);
             return session.CreateProjectFiles() ? exitDone : exitNotDone;
-        case Command::Restore:
-            return session.RestorePreviousProjectFiles(request.programType) ? exitDone : exitNotDone;
+        case Command::Restore: return session.RestorePreviousProjectFiles(request.programType) ? exitDone : exitNotDone;
         case Command::Import: return Import(session, request, terminal);
         case Command::Launch: return session.LaunchProgram(request.programType) ? exitDone : exitNotDone;
         case Command::Status: return Status(session, request.format, terminal);

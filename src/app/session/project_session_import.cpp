@@ -12,8 +12,7 @@
 
 namespace App {
 
-std::optional<ImportPreview> ProjectSession::PreviewImport(int32_t programType,
-                                                                    const std::string& path) const {
+std::optional<ImportPreview> ProjectSession::PreviewImport(int32_t programType, const std::string& path) const {
     const CompanionProgram* program = FindCompanionProgram(programType);
     if (!program || !program->CanImport())
         throw std::invalid_argument("no companion program that can import has type " + std::to_string(programType));
@@ -37,8 +36,8 @@ bool ProjectSession::ImportCompanionProject(int32_t programType, const std::stri
         ShowInformation("The project already holds every value to import from the " + source);
         return true;
     }
-    if (ShowWarning("Do you want to import these values from the " + source + "\n\ninto the project?",
-                         mbYesNo, ChangeDetails(preview->changes)) != idYes)
+    if (ShowWarning("Do you want to import these values from the " + source + "\n\ninto the project?", mbYesNo,
+                    ChangeDetails(preview->changes)) != idYes)
         return false;
     project_ = preview->project;
     modified_ = true;

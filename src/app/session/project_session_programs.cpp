@@ -13,9 +13,7 @@
 namespace App {
 namespace {
 
-std::string BaseNameOf(const std::string& path) {
-    return Platform::ChangeFileExt(Platform::ExtractFileName(path), "");
-}
+std::string BaseNameOf(const std::string& path) { return Platform::ChangeFileExt(Platform::ExtractFileName(path), ""); }
 
 }  // namespace
 
@@ -44,9 +42,9 @@ bool ProjectSession::RestorePreviousProjectFiles(int32_t programType) {
     const std::vector<PreviousFile> files =
         projectManager_.PreviousProjectFiles(project_, Settings().AllProgramFolders(), programType);
     if (files.empty()) {
-        ShowInformation(programType == 0 ? "There are no previous project files to restore."
-                                         : "There is no previous " + ProgramName(programType) +
-                                               " project file to restore.");
+        ShowInformation(programType == 0
+                            ? "There are no previous project files to restore."
+                            : "There is no previous " + ProgramName(programType) + " project file to restore.");
         return false;
     }
     std::string list;
@@ -76,7 +74,7 @@ void ProjectSession::WarnAboutMissingPrograms(const Settings& settings) const {
         const std::string executable = settings.ProgramExePath(program->type);
         if (Platform::FileExists(executable)) continue;
         ShowWarning("Unable to find " + std::string(program->name) + " in:\n\n" + executable +
-                         "\n\nPlease check your settings or download the program from the Quillfen website.");
+                    "\n\nPlease check your settings or download the program from the Quillfen website.");
     }
 }
 
@@ -98,8 +96,7 @@ bool ProjectSession::LaunchProgram(int32_t programType) {
 
 // The argument goes to the program as one argument of its own, so a project
 // name holding a double quote or blanks reaches it unchanged.
-std::vector<std::string> ProjectSession::LaunchArguments(int32_t programType,
-                                                             const std::string& programFolder) const {
+std::vector<std::string> ProjectSession::LaunchArguments(int32_t programType, const std::string& programFolder) const {
     const CompanionProgram* program = FindCompanionProgram(programType);
     if (project_.Details.Name.empty() || !program) return {};
     switch (program->launchArgument) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTcpServer>
@@ -145,7 +146,8 @@ public:
         release.DebianPackage.reset();
         if (!packageName.empty())
             release.DebianPackage = {Server().Address() + Folder + packageName, package.size(), Update::Sha256Hex(package)};
-        release.WhatsNew = {"Version: " + version, "Faster generation.", "Version: 1.25", "Lumbra windows."};
+        release.WhatsNew = {"Version: " + version, "Faster generation.", "Version: " CORVANE_TEST_VERSION,
+                            "Lumbra windows."};
         const std::string text = Update::UpdateInfoText(release);
         Server().Publish(InformationPath, text);
         Server().Publish(InformationPath + ".sig", (signer ? *signer : key).Sign(text));
@@ -184,19 +186,21 @@ protected:
     void CheckNowAndAnswer(std::function<void(Update::TWebUpdateForm&)> answer) {
         messages.Answer(App::idYes);
         Testing::WhenModalDialogShows([answer](QWidget* dialog) {
-            auto* form = qobject_cast<Update::TWebUpdateForm*>(dialog);
+            // The manager deletes the window once it has closed, which may be during answer.
+            const QPointer<Update::TWebUpdateForm> form = qobject_cast<Update::TWebUpdateForm*>(dialog);
             ASSERT_NE(form, nullptr);
             answer(*form);
-            if (form->isVisible()) form->close();
+            if (form && form->isVisible()) form->close();
         }, CheckTimeoutMs);
         CheckNow();
     }
 
     // Presses Update and waits for the run's end (or for the window to close).
     static void RunUpdate(Update::TWebUpdateForm& form, std::function<void()> whileRunning = nullptr) {
+        const QPointer<Update::TWebUpdateForm> window(&form);
         Child<QPushButton>(form, "PerformUpdateButton")->click();
         if (whileRunning) whileRunning();
-        EXPECT_TRUE(WaitFor([&] { return !form.isVisible() || form.Controller().CloseEnabled(); }));
+        EXPECT_TRUE(WaitFor([&] { return !window || !window->isVisible() || window->Controller().CloseEnabled(); }));
     }
 
     std::vector<std::string> ErrorTexts() const {
@@ -255,8 +259,10 @@ TEST_F(WebUpdateTest, ANewerVersionIsShownFilteredAndItsVerifiedPackageInstalled
             form.close();
             EXPECT_TRUE(form.isVisible()) << "the window stays while the installer runs";
         });
+        const QPointer<Update::TWebUpdateForm> window(&form);
         RunUpdate(form);
-        EXPECT_TRUE(WaitFor([&] { return !form.isVisible(); })) << "the window closes once the package is installed";
+        EXPECT_TRUE(WaitFor([&] { return !window || !window->isVisible(); }))
+            << "the window closes once the package is installed";
     });
     EXPECT_EQ(installing, "Installing corvane_2.0_amd64.deb...");
     ASSERT_EQ(messages.Messages().size(), 2u) << messages.Messages().back().text;

@@ -102,8 +102,9 @@ TEST_F(Import, AFileCorvaneCreatedGivesBackEveryFieldItWasWrittenFrom) {
         const Outcome outcome = Run({"import", "--project", empty, "--overwrite", "yes", c.program, c.file});
         ASSERT_EQ(outcome.status, Cli::exitDone) << outcome.err;
         const std::string changed = Testing::ChangedLines(before, Show());
-        for (const auto& [field, line] : LinesByField(changed)) EXPECT_EQ(line, distinct.at(field));
-        const std::string name = LinesByField(changed).contains("Name") ? "Distinct" : "Empty";
+        const auto changedByField = LinesByField(changed);
+        for (const auto& [field, line] : changedByField) EXPECT_EQ(line, distinct.at(field));
+        const std::string name = changedByField.contains("Name") ? "Distinct" : "Empty";
         EXPECT_EQ(outcome.out, App::ProjectManager().ProjectFilePath(name) + "\n");
         imported += std::string("# ") + c.program + "\n" + changed;
     }

@@ -153,7 +153,9 @@ TEST_F(Restore, AKillAtAnyStepLosesNeitherVersionAndTheNextRestoreRepairsIt) {
         EXPECT_FALSE(sandbox.Exists(swap));
         EXPECT_EQ((std::set<std::string>{sandbox.ReadFile(WenlowFile), sandbox.ReadFile(backup)}),
                   (std::set<std::string>{current, previous}));
-        if (halfDone) EXPECT_EQ(sandbox.ReadFile(WenlowFile), previous) << "undone, then restored as asked";
+        if (halfDone) {
+            EXPECT_EQ(sandbox.ReadFile(WenlowFile), previous) << "undone, then restored as asked";
+        }
     }
     EXPECT_GT(step, 4) << "the swap takes three renames";
 }

@@ -12,7 +12,7 @@ mapfile -t scripts < <(find scripts tests .ci -type f \( -name '*.sh' -o -path .
 shellcheck -x -P SCRIPTDIR -P scripts -P scripts/win64 "${scripts[@]}"
 
 failures=0
-fail() { echo "dependency lookup: $*" >&2; failures=$((failures + 1)); }
+fail() { echo "scripts: $*" >&2; failures=$((failures + 1)); }
 
 # Runs one dependency function in a fresh shell, as the test command does,
 # against the cache folder $2. Anything it would build stops at the first
@@ -75,5 +75,29 @@ for function in win64_qt win64_libcrypto; do
     fi
   done
 done
+
+# The test emulator of the Windows leg, on a fake wine whose first run fails
+# with $1 on its error stream: the client error of Wine alone earns a second run.
+emulate() {
+  local fake=$scratch/fake-wine
+  mkdir -p "$fake"
+  rm -f "$fake/runs"
+  cat >"$fake/wine" <<FAKE
+#!/usr/bin/env bash
+echo run >>"$fake/runs"
+[ "\$(wc -l <"$fake/runs")" -gt 1 ] && exit 0
+echo "\$1" >&2
+exit 3
+FAKE
+  chmod +x "$fake/wine"
+  local status=0
+  PATH=$fake:$PATH bash scripts/win64/wine_test.sh "$1" >/dev/null 2>&1 || status=$?
+  echo "$status $(wc -l <"$fake/runs")"
+}
+[ "$(emulate 'wine client error:4f4: write: Bad file descriptor')" = "0 2" ] ||
+  fail "the Windows test emulator did not run the test again after Wine lost its server"
+[ "$(emulate 'Expected equality of these values')" = "3 1" ] ||
+  fail "the Windows test emulator hid a test's own failure"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "scripts: shellcheck clean; the Windows dependency lookups work on a missing, empty, half-built and finished cache"
+echo "scripts: shellcheck clean; the Windows dependency lookups work on a missing, empty, half-built and finished cache; the Windows test emulator repeats only a run Wine broke"

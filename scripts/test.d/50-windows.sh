@@ -48,7 +48,7 @@ step "cross-build"
 # The update steps below build other versions in the same folder; a run that
 # stopped before it was set back starts from the plain build again.
 win64_plain_configure() {
-  win64_configure "$build" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests" \
+  win64_configure "$build" -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/win64/wine_test.sh" -DCORVANE_TEST_DATA_DIR="Z:$PWD/tests" \
     -UCORVANE_VERSION -DCORVANE_UPDATE_KEYS= -DCORVANE_SIGNING_CERTIFICATE= -DCORVANE_TIMESTAMP_SERVER=
 }
 win64_plain_configure

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSslCertificate>
 
+#include "platform/qt/qt_text.h"
 #include "update/downloaded_setup.h"
 #include "update/qt/web_update_parts.h"
 #include "update/update_location.h"
@@ -15,8 +16,6 @@ namespace Update {
 namespace {
 
 const QString TooMuchInformation = "The server sent more than an update information file holds.";
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void TWebUpdate::Fetched() {
     if (bytes.size() > MaxInformationSize) return FailCheck(check_->Address + "\n\n" + TooMuchInformation);
     if (!check_->Information) {
         check_->Information = std::move(bytes);
-        return Fetch(Text(Update::SignatureAddress(url_.toStdString())));
+        return Fetch(Platform::QtText(Update::SignatureAddress(url_.toStdString())));
     }
     Verify(*check_->Information, bytes);
 }
@@ -109,17 +108,19 @@ void TWebUpdate::Verify(const QByteArray& information, const QByteArray& signatu
     if (!Update::IsSignedByOneOf(information.toStdString(), signature.toStdString(), trustedKeys_))
         return FailCheck(url_ + "\n\nThe update information does not carry a valid signature of the maker.");
     const Update::UpdateInfoReading reading = Update::ParseUpdateInfo(information.toStdString());
-    if (!reading.Info) return FailCheck(url_ + "\n\nThe update information cannot be used. " + Text(reading.Problem));
+    if (!reading.Info)
+        return FailCheck(url_ + "\n\nThe update information cannot be used. " + Platform::QtText(reading.Problem));
     const Update::UpdateInfo& info = *reading.Info;
     // The maker signs the files of all its products with the same keys.
-    if (Text(info.Product) != productName_)
-        return FailCheck(url_ + "\n\nThe update information is for " + Text(info.Product) + ", not " + productName_ + ".");
-    const QString version = Text(info.Version);
+    if (Platform::QtText(info.Product) != productName_)
+        return FailCheck(url_ + "\n\nThe update information is for " + Platform::QtText(info.Product) + ", not " +
+                         productName_ + ".");
+    const QString version = Platform::QtText(info.Version);
     QStringList whatsNew;
     const bool newer = Update::IsNewerVersion(info.Version, Utils::RunningVersion());
     if (newer) {
         offered_ = info;
-        for (const std::string& line : info.WhatsNew) whatsNew << Text(line);
+        for (const std::string& line : info.WhatsNew) whatsNew << Platform::QtText(line);
     }
     check_.reset();
     emit checked(newer, version, whatsNew);

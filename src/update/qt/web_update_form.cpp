@@ -15,6 +15,7 @@
 #include "gui/qt/progress_bar_mediator.h"
 #include "gui/qt/window_placement.h"
 #include "platform/qt/host_paths.h"
+#include "platform/qt/qt_text.h"
 #include "update/qt/web_update.h"
 #include "update/update_location.h"
 #include "utils/product_links.h"
@@ -32,8 +33,6 @@ constexpr int ButtonHeight = 36;
 constexpr int WhatsNewSidePadding = 54;
 constexpr int WhatsNewBottomPadding = 20;
 const QSize LogoSize(300, 50);
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QFont Font(const QString& family, int pixels, bool bold = false) {
     QFont font(family);
@@ -69,7 +68,7 @@ QLabel* Logo(QWidget* panel) {
 }
 
 void ShowText(QLabel* label, const std::string& text) {
-    label->setText(Text(text));
+    label->setText(Platform::QtText(text));
     label->adjustSize();
 }
 
@@ -163,12 +162,12 @@ QWidget* TWebUpdateForm::BuildWhatsNewPanel() {
 void TWebUpdateForm::ConfigureWebUpdate(const std::string& productName) {
     const App::IniSettings settings("", App::IniAccess::ReadOnly);
     const Update::UpdateLocation location = Update::ReadUpdateLocation(settings);
-    webUpdate_->SetProductName(Text(productName));
-    webUpdate_->SetURL(Text(Update::UpdateInformationAddress(location.Server, productName)));
+    webUpdate_->SetProductName(Platform::QtText(productName));
+    webUpdate_->SetURL(Platform::QtText(Update::UpdateInformationAddress(location.Server, productName)));
     if (location.CaCertificateFile.empty()) return;
     // A file on a drive that does not exist is named as written, so that the check reports it.
     const QString hostPath = Platform::HostPathText(location.CaCertificateFile);
-    webUpdate_->SetCaCertificateFile(hostPath.isEmpty() ? Text(location.CaCertificateFile) : hostPath);
+    webUpdate_->SetCaCertificateFile(hostPath.isEmpty() ? Platform::QtText(location.CaCertificateFile) : hostPath);
 }
 
 void TWebUpdateForm::ConnectWebUpdate() {
@@ -226,7 +225,7 @@ void TWebUpdateForm::ShowState() {
     downloadNote_->setVisible(!controller_.UpdateShown());
     cancelButton_->setEnabled(controller_.CancelEnabled());
     closeButton_->setEnabled(controller_.CloseEnabled());
-    statusBar_->showMessage(Text(controller_.StatusText()));
+    statusBar_->showMessage(Platform::QtText(controller_.StatusText()));
 }
 
 void TWebUpdateForm::ResetProgress() { progress_->Reset(); }

@@ -6,6 +6,7 @@
 
 #include "platform/process.h"
 #include "platform/qt/host_paths.h"
+#include "platform/qt/qt_text.h"
 #include "update/downloaded_setup.h"
 #include "update/package_install.h"
 #include "update/qt/web_update.h"
@@ -13,8 +14,6 @@
 
 namespace Update {
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString InstallCommand() { return QString::fromUtf8(Update::PackageInstallerProgram) + " apt-get install"; }
 
@@ -27,7 +26,7 @@ void TWebUpdate::download() {
         offered_ ? Update::DownloadFor(*offered_, Update::ThisSystem) : std::nullopt;
     if (!published) return Later(run_.get(), [this] { FailRun(Update::NothingToDownloadFailure()); });
     run_->Published = *published;
-    run_->FileName = Text(Update::SetupFileName(published->Address));
+    run_->FileName = Platform::QtText(Update::SetupFileName(published->Address));
     Later(run_.get(), [this] { StartDownload(); });
 }
 
@@ -38,13 +37,13 @@ void TWebUpdate::StartDownload() {
     QString problem;
     const std::optional<QSslConfiguration> tls = TlsConfiguration(problem);
     if (!tls) return FailRun(Update::DownloadFailure(name, problem.toStdString()));
-    const QUrl url(Text(run.Published.Address));
+    const QUrl url(Platform::QtText(run.Published.Address));
     if (!IsHttps(url)) return FailRun(Update::InsecureAddressFailure(name));
     const QString folderTemplate = QDir::tempPath() + "/" + QString::fromUtf8(Update::SetupFolderPrefix) + "XXXXXX";
     run.Folder = std::make_unique<QTemporaryDir>(folderTemplate);
     if (!run.Folder->isValid()) return FailRun(Update::SaveFailure(name, run.Folder->errorString().toStdString()));
     const QString hostPath = run.Folder->filePath(run.FileName);
-    run.WindowsPath = Text(Platform::WindowsPathText(hostPath));
+    run.WindowsPath = Platform::QtText(Platform::WindowsPathText(hostPath));
     run.File = std::make_unique<QFile>(hostPath);
     if (!run.File->open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return FailRun(Update::SaveFailure(name, run.File->errorString().toStdString()));
@@ -90,7 +89,7 @@ void TWebUpdate::FinishDownload() {
 // failure is taken by value: it may be the run's own refusal.
 void TWebUpdate::FailRun(Update::UpdateFailure failure) {
     run_.reset();
-    emit failed(Text(failure.Text), failure.ErrorCode, failure.StatusCode);
+    emit failed(Platform::QtText(failure.Text), failure.ErrorCode, failure.StatusCode);
 }
 
 void TWebUpdate::cancel() {
@@ -135,10 +134,11 @@ void TWebUpdate::InstallPackage() {
         const Platform::FileResult opened =
             Platform::OpenWithDefaultHandler(Platform::WindowsPathText(run_->Folder->path()));
         run_.reset();
-        return (void)emit packageReady(hostPath, opened ? QString() : Text(opened.reason));
+        return (void)emit packageReady(hostPath, opened ? QString() : Platform::QtText(opened.reason));
     }
     QStringList arguments;
-    for (const std::string& argument : Update::PackageInstallArguments(hostPath.toStdString())) arguments << Text(argument);
+    for (const std::string& argument : Update::PackageInstallArguments(hostPath.toStdString()))
+        arguments << Platform::QtText(argument);
     auto* process = new QProcess(run_.get());
     run_->Installer = process;
     process->setProgram(installer);
@@ -169,7 +169,7 @@ void TWebUpdate::FinishInstall(QString problem) {
     const QString said = QString::fromLocal8Bit(installer->readAllStandardError()).trimmed();
     if (!said.isEmpty()) problem += " (" + said.split('\n').last().trimmed() + ")";
     const Update::UpdateFailure failure = Update::InstallFailure(name, problem.toStdString());
-    emit failed(Text(failure.Text), failure.ErrorCode, failure.StatusCode);
+    emit failed(Platform::QtText(failure.Text), failure.ErrorCode, failure.StatusCode);
 }
 
 }  // namespace Update

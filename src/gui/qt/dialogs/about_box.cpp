@@ -14,6 +14,7 @@
 #include "gui/dialogs/desktop_open.h"
 #include "gui/qt/main_window/window_caption.h"
 #include "gui/qt/window_placement.h"
+#include "platform/qt/qt_text.h"
 #include "utils/product_links.h"
 #include "utils/version_info.h"
 
@@ -28,8 +29,6 @@ constexpr int IconSize = 48;
 constexpr int FontPointSize = 10;
 
 const QDate DayZero(1899, 12, 30);
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // The web address as a reader writes it, without the scheme.
 QString ShownWebAddress() { return QString(Utils::MakerWebAddress).remove(QRegularExpression("^[a-z]+://")); }
@@ -49,7 +48,7 @@ QLabel* LinkLabel(const QString& shown, const QString& target, const QString& hi
 
 TAboutBox::TAboutBox(QWidget* owner, const App::AboutInfo& info, const std::string& caption)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      title_(new QLabel(Text(info.ProductName))),
+      title_(new QLabel(Platform::QtText(info.ProductName))),
       version_(new QLabel),
       buildDateCaption_(new QLabel(tr("Build date:"))),
       buildDate_(new QLabel),
@@ -59,10 +58,10 @@ TAboutBox::TAboutBox(QWidget* owner, const App::AboutInfo& info, const std::stri
       copyright_(new QLabel),
       okButton_(new QPushButton(tr("OK"))) {
     const Utils::VersionInfo versionInfo;
-    SetWindowCaption(*this, Text(caption));
+    SetWindowCaption(*this, Platform::QtText(caption));
     setFont(QFont("Tahoma", FontPointSize));
-    version_->setText(Text(versionInfo.ProductVersion()));
-    copyright_->setText(QString::fromUtf8("Copyright © ") + Text(versionInfo.LegalText()));
+    version_->setText(Platform::QtText(versionInfo.ProductVersion()));
+    copyright_->setText(QString::fromUtf8("Copyright © ") + Platform::QtText(versionInfo.LegalText()));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildHeader());

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "gui/qt/dialogs/file_dialogs.h"
+#include "platform/qt/qt_text.h"
 #include "utils/text.h"
 
 namespace Gui {
@@ -22,23 +23,21 @@ constexpr int DesignHeight = 167;
 // Room a prompt keeps to the window's right edge.
 constexpr int PromptRightMargin = 30;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 std::string Trimmed(const QLineEdit* edit) { return std::string(Utils::Trim(edit->text().toStdString())); }
 
 }  // namespace
 
 TDialog::TDialog(int mode, const DialogParms& parms)
-    : firstPrompt_(new QLabel(Text(parms.FirstPrompt))),
-      firstValue_(new QLineEdit(Text(parms.FirstValue))),
+    : firstPrompt_(new QLabel(Platform::QtText(parms.FirstPrompt))),
+      firstValue_(new QLineEdit(Platform::QtText(parms.FirstValue))),
       browseButton_(new QToolButton),
       secondPanel_(new QWidget),
-      secondPrompt_(new QLabel(Text(parms.SecondPrompt))),
-      secondValue_(new QLineEdit(Text(parms.SecondValue))),
-      checkBox_(new QCheckBox(Text(parms.CheckBoxCaption))),
+      secondPrompt_(new QLabel(Platform::QtText(parms.SecondPrompt))),
+      secondValue_(new QLineEdit(Platform::QtText(parms.SecondValue))),
+      checkBox_(new QCheckBox(Platform::QtText(parms.CheckBoxCaption))),
       okButton_(new QPushButton(tr("OK"))),
       cancelButton_(new QPushButton(tr("Cancel"))) {
-    setWindowTitle(Text(parms.Caption));
+    setWindowTitle(Platform::QtText(parms.Caption));
     BuildLayout();
     secondPanel_->hide();
     browseButton_->hide();

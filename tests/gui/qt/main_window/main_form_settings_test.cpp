@@ -85,9 +85,10 @@ TEST_F(MainWindowSettings, SizeAndMaximisedStateAreKeptOverRestarts) {
         EXPECT_EQ(QSize(settings.MainWindowSize().Width, settings.MainWindowSize().Height), size);
         // Qt's offscreen platform moves a maximised window's normal place by
         // its made-up frame; the desktop test runs this under a window manager.
-        if (QGuiApplication::platformName() != "offscreen")
+        if (QGuiApplication::platformName() != "offscreen") {
             EXPECT_EQ(QPoint(settings.MainWindowPosition().Left, settings.MainWindowPosition().Top), put)
                 << "the place it returns to";
+        }
         Open();
         EXPECT_TRUE(MaximisedOnceSettled(true));
         if (start == 1) form.reset();

@@ -242,7 +242,9 @@ TEST_F(OptionsDialog, TheFirstClickOnAFolderCellShowsItsBrowseButton) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         auto* editor = qobject_cast<Gui::PathBrowseEdit*>(grid->indexWidget(grid->model()->index(4, FolderColumn)));
         EXPECT_NE(editor, nullptr) << "one click opens the cell";
-        if (editor) EXPECT_TRUE(editor->browseButton()->isVisible());
+        if (editor) {
+            EXPECT_TRUE(editor->browseButton()->isVisible());
+        }
         form.CancelButton()->click();
     });
 }
